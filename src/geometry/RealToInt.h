@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// The one conversion of a real to a whole pixel used everywhere in the
+// program: nearest integer with halves away from zero, saturating at the
+// Int32 range, and 0 for NaN. Having a single rule keeps every pixel position
+// consistent, whichever subsystem computed it.
+std::int32_t RealToInt32(double value);
