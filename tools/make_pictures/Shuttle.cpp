@@ -2,6 +2,7 @@
 #include "Pictures.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace {
 
@@ -62,6 +63,7 @@ void DrawFuselage(QPainter& p)
 
     // Cargo bay doors.
     p.setPen(QPen(QColor(140, 142, 150), 0.7));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(-62, -15, 138, 30));
     p.drawLine(QPointF(-62, 0), QPointF(76, 0));
     for (double x = -40; x < 76; x += 23)
@@ -82,8 +84,9 @@ void DrawTailAndEngines(QPainter& p)
     }
     // Vertical fin, seen edge-on from above.
     p.setPen(QPen(QColor(40, 40, 44), 0.7));
-    p.setBrush(Metal(QPointF(0, -3), QPointF(0, 3), QColor(210, 212, 218)));
-    p.drawRect(QRectF(-96, -2.5, 46, 5));
+    p.setBrush(Metal(QPointF(0, -3), QPointF(0, 3), QColor(176, 178, 184)));
+    p.drawPolygon(QPolygonF{QPointF(-97, -2.6), QPointF(-58, -0.9), QPointF(-54, 0),
+                            QPointF(-58, 0.9), QPointF(-97, 2.6)});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Pictures.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 namespace {
@@ -74,8 +75,8 @@ void DrawBody(QPainter& p)
     p.setPen(QPen(QColor(206, 44, 38), 3));
     p.drawLine(QPointF(-21.5, 14), QPointF(21.5, 14));
     p.setPen(QPen(QColor(60, 14, 14), 0.8));
-    p.setBrush(Metal(QPointF(-3, 0), QPointF(3, 0), QColor(200, 40, 36)));
-    p.drawRect(QRectF(-3, 24, 6, 42));
+    p.setBrush(Metal(QPointF(-3, 0), QPointF(3, 0), QColor(170, 32, 30)));
+    p.drawPolygon(QPolygonF{QPointF(-1.2, 26), QPointF(1.2, 26), QPointF(3, 66), QPointF(-3, 66)});
     p.setBrush(Metal(QPointF(-16, 0), QPointF(16, 0), QColor(80, 82, 90)));
     p.drawRect(QRectF(-13, 54, 26, 6));
 }
