@@ -56,14 +56,17 @@ int AutoLangModule::AutomaticValue()
 
 int AutoLangModule::GetAutomaticLangage()
 {
-    AutoLangage = AutomaticValue();
-    Automatic = true;
-    return AutoLangage;
+    return remember(AutomaticValue());
 }
 
 int AutoLangModule::GetAutomaticLangage(const QLocale& locale)
 {
-    AutoLangage = AutomaticRule(kAutoLangage(locale));
+    return remember(AutomaticRule(kAutoLangage(locale)));
+}
+
+int AutoLangModule::remember(int langage)
+{
+    AutoLangage = langage;
     Automatic = true;
     return AutoLangage;
 }

@@ -44,4 +44,7 @@ public:
     // The row to select: 0 while Automatic, else langage + 1 (-1 when that
     // index has no row).
     int PrefsLangageRow(int langage) const;
+
+private:
+    int remember(int langage);
 };
