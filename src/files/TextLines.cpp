@@ -1,37 +1,14 @@
 #include "files/TextLines.h"
 
 #include "files/FileErrorCode.h"
+#include "files/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-namespace {
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-TextFileRead Failure(TextFileRead::Status status, int err)
-{
-    TextFileRead result;
-    result.status = status;
-    result.errorCode = FileErrorCodeFromErrno(err, false);
-    return result;
-}
-
-} // namespace
 
 QStringList SplitTextLines(const QByteArray& bytes)
 {
@@ -56,42 +33,27 @@ QStringList SplitTextLines(const QByteArray& bytes)
 
 TextFileRead ReadTextFileLines(const QString& path, std::int64_t maxBytes)
 {
-    // Opened without blocking and checked on the open descriptor, so a FIFO
-    // or a file swapped in after a check can neither hang nor slip through.
-    Descriptor file;
-    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file.fd < 0) {
-        const int err = errno;
-        return Failure(err == ENOENT ? TextFileRead::Status::Missing
-                                     : TextFileRead::Status::OpenFailed,
-                       err);
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
-        return Failure(TextFileRead::Status::OpenFailed, errno);
-    if (!S_ISREG(info.st_mode))
-        return Failure(TextFileRead::Status::OpenFailed, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    if (info.st_size > maxBytes)
-        return Failure(TextFileRead::Status::TooLarge, EFBIG);
-
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Failure(TextFileRead::Status::ReadFailed, errno);
-        }
-        if (got == 0)
-            break;
-        if (bytes.size() + got > maxBytes)
-            return Failure(TextFileRead::Status::TooLarge, EFBIG);
-        bytes.append(buffer, got);
-    }
-
+    const RegularFileRead file = ReadRegularFile(path, maxBytes);
     TextFileRead result;
-    result.lines = SplitTextLines(bytes);
+    switch (file.status) {
+    case RegularFileRead::Status::Ok:
+        result.lines = SplitTextLines(file.bytes);
+        return result;
+    case RegularFileRead::Status::Missing:
+        result.status = TextFileRead::Status::Missing;
+        break;
+    case RegularFileRead::Status::NotRegular:
+    case RegularFileRead::Status::OpenFailed:
+        result.status = TextFileRead::Status::OpenFailed;
+        break;
+    case RegularFileRead::Status::TooLarge:
+        result.status = TextFileRead::Status::TooLarge;
+        break;
+    case RegularFileRead::Status::ReadFailed:
+        result.status = TextFileRead::Status::ReadFailed;
+        break;
+    }
+    result.errorCode = FileErrorCodeFromErrno(file.err, false);
     return result;
 }
 
