@@ -19,26 +19,44 @@ void RungeMod::InitRunge()
 
 // Every operation below keeps its order and rounding: the results must be
 // the same bit for bit wherever they are computed.
+//
+// The pull of body j on body i is masse[j] * (r_j - r_i) / |r_j - r_i|^3,
+// summed over j in increasing order from 0.0. The squared distance and its
+// root are the same bits for (i, j) and (j, i), since swapping the bodies only
+// negates the exact differences, so they are computed once per pair; each
+// ordered pair keeps its own quotient with the attracting body's mass.
 void RungeMod::SecondMembre(double /*x*/, ConstStateSpan y, StateSpan dydx, const BodyArray& masse)
 {
     for (int i = 0; i < kBodyCount; ++i) {
         dydx[2 * i] = y[6 + 2 * i];
         dydx[2 * i + 1] = y[7 + 2 * i];
     }
+
+    double r2[kBodyCount][kBodyCount];
+    double r[kBodyCount][kBodyCount];
     for (int i = 0; i < kBodyCount; ++i) {
-        dydx[6 + 2 * i] = 0.0;
-        dydx[7 + 2 * i] = 0.0;
+        for (int j = i + 1; j < kBodyCount; ++j) {
+            const double dx = y[2 * j] - y[2 * i];
+            const double dy = y[2 * j + 1] - y[2 * i + 1];
+            r2[i][j] = r2[j][i] = dx * dx + dy * dy;
+            r[i][j] = r[j][i] = std::sqrt(r2[i][j]);
+        }
+    }
+
+    for (int i = 0; i < kBodyCount; ++i) {
+        double ax = 0.0;
+        double ay = 0.0;
         for (int j = 0; j < kBodyCount; ++j) {
             if (j == i)
                 continue;
-            const double m = masse[j];
             const double dx = y[2 * j] - y[2 * i];
             const double dy = y[2 * j + 1] - y[2 * i + 1];
-            const double r2 = dx * dx + dy * dy;
-            const double factor = (m / r2) / std::sqrt(r2);
-            dydx[6 + 2 * i] = dydx[6 + 2 * i] + dx * factor;
-            dydx[7 + 2 * i] = dydx[7 + 2 * i] + dy * factor;
+            const double factor = (masse[j] / r2[i][j]) / r[i][j];
+            ax = ax + dx * factor;
+            ay = ay + dy * factor;
         }
+        dydx[6 + 2 * i] = ax;
+        dydx[7 + 2 * i] = ay;
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -77,6 +80,60 @@ TEST(SecondMembre, SharedSettingsMassesAreUsed)
     RungeMod::SecondMembre(0.0, OnALine(), dydx);
     dataPlanets().Masse = saved;
     EXPECT_EQ(dydx[6], -1.25);
+}
+
+} // namespace
+
+namespace {
+
+// The equations exactly as the algorithm states them, pair by ordered pair,
+// each quotient formed anew: the engine must give the same bits.
+StateArray LiteralDerivatives(const StateArray& y, const BodyArray& masse)
+{
+    StateArray dydx{};
+    for (int i = 0; i < 3; ++i) {
+        dydx[2 * i] = y[6 + 2 * i];
+        dydx[2 * i + 1] = y[7 + 2 * i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        dydx[6 + 2 * i] = 0.0;
+        dydx[7 + 2 * i] = 0.0;
+        for (int j = 0; j < 3; ++j) {
+            if (j == i)
+                continue;
+            const double m = masse[j];
+            const double dx = y[2 * j] - y[2 * i];
+            const double dy = y[2 * j + 1] - y[2 * i + 1];
+            double cell = dx * dx + dy * dy;
+            cell = (m / cell) / std::sqrt(cell);
+            dydx[6 + 2 * i] = dydx[6 + 2 * i] + dx * cell;
+            dydx[7 + 2 * i] = dydx[7 + 2 * i] + dy * cell;
+        }
+    }
+    return dydx;
+}
+
+TEST(SecondMembre, SameBitsAsTheAlgorithmPairByPair)
+{
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
+    std::uniform_real_distribution<double> mass(0.0, 5.0);
+    for (int round = 0; round < 2000; ++round) {
+        StateArray y{};
+        for (double& v : y)
+            v = coordinate(random);
+        if (round % 2 == 1) {
+            // Whole coordinates: aligned bodies, zero differences and signed zeros.
+            for (double& v : y)
+                v = std::round(v / 4);
+        }
+        const BodyArray masses{mass(random), mass(random), mass(random), 0};
+        const StateArray expected = LiteralDerivatives(y, masses);
+        const StateArray actual = Derivatives(y, masses);
+        for (std::size_t i = 0; i < kStateSize; ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(actual[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << "round " << round << " entry " << i;
+    }
 }
 
 } // namespace
