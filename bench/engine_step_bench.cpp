@@ -7,24 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "../tests/engine/CountingNew.h"
 
 namespace {
 
@@ -36,49 +19,54 @@ const PresetRoutine kPresets[] = {
 };
 const char* const kPresetNames[] = {"Lagrange", "Chenciner", "Criss", "Pythagore", "Solaire"};
 
-void SetUpPreset(benchmark::State& state, DataPlanets& data, RunState& run)
-{
-    (data.*kPresets[state.range(0)])(run);
-    state.SetLabel(kPresetNames[state.range(0)]);
-}
+struct PresetBench {
+    DataPlanets data;
+    RunState run;
+    StateArray out{};
+    double xout = 0.0;
+    long allocationsBefore = 0;
+
+    explicit PresetBench(benchmark::State& state)
+    {
+        (data.*kPresets[state.range(0)])(run);
+        state.SetLabel(kPresetNames[state.range(0)]);
+        allocationsBefore = counting_new::allocations.load();
+    }
+
+    void ReportAllocations(benchmark::State& state) const
+    {
+        state.counters["allocs/step"] = benchmark::Counter(
+            double(counting_new::allocations.load() - allocationsBefore),
+            benchmark::Counter::kAvgIterations);
+    }
+};
 
 void FixedStep(benchmark::State& state)
 {
-    DataPlanets data;
-    RunState run;
-    SetUpPreset(state, data, run);
-    StateArray out{};
-    double xout = 0.0;
-    const long before = g_allocations.load();
+    PresetBench b(state);
     for (auto _ : state) {
-        RungeMod::RungeKutta(0.0, data.xInit, out, xout, run.Pas, data.Masse);
-        benchmark::DoNotOptimize(out);
-        benchmark::DoNotOptimize(xout);
+        RungeMod::RungeKutta(0.0, b.data.xInit, b.out, b.xout, b.run.Pas, b.data.Masse);
+        benchmark::DoNotOptimize(b.out);
+        benchmark::DoNotOptimize(b.xout);
     }
-    state.counters["allocs/step"] = benchmark::Counter(
-        double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    b.ReportAllocations(state);
 }
 
 void AdaptiveStep(benchmark::State& state)
 {
-    DataPlanets data;
-    RunState run;
-    SetUpPreset(state, data, run);
-    StateArray out{};
-    double xout = 0.0;
+    PresetBench b(state);
     double hdid = 0.0;
     double hnext = 0.0;
     int trials = 0;
-    const long before = g_allocations.load();
     for (auto _ : state) {
-        const AdaptOutcome outcome = RungeMod::RungeAdapt(0.0, data.xInit, out, xout, run.Pas, hdid,
-            hnext, data.PasMax, data.ErrorRelativ, stateOf(data.yScale), data.Masse);
+        const AdaptOutcome outcome = RungeMod::RungeAdapt(0.0, b.data.xInit, b.out, b.xout,
+            b.run.Pas, hdid, hnext, b.data.PasMax, b.data.ErrorRelativ, stateOf(b.data.yScale),
+            b.data.Masse);
         trials = outcome.trials;
-        benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(b.out);
         benchmark::DoNotOptimize(hnext);
     }
-    state.counters["allocs/step"] = benchmark::Counter(
-        double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    b.ReportAllocations(state);
     state.counters["trials"] = trials;
 }
 
