@@ -1,7 +1,11 @@
 #pragma once
 
+#include "geometry/TPt.h"
+#include "geometry/TPtDbl.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The run state of the main window that the engine reads and writes: time,
 // step, counters and the flags of a run. The main window owns the one shared
@@ -22,6 +26,8 @@ struct RunState {
     double SkyZoom = 0.0;         // zoom of the body pictures
     std::array<double, 4> Phi{};  // introduction phases
     double Pas = 0.0;             // current integration step
+    std::vector<TPt> PosInit;     // bodies' pixel positions at the start of the run
+    std::vector<TPtDbl> PPosInit; // and their world positions
 };
 
 RunState& runState();
