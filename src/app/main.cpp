@@ -1,5 +1,5 @@
+#include "app/App.h"
 #include "display/MW.h"
-#include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
 
 #include <QAction>
@@ -23,11 +23,18 @@ int main(int argc, char** argv)
     QObject::connect(quit, &QAction::triggered, &app, &QApplication::quit);
     window.show();
 
-    // English first, so every text exists, then the system's language.
+    // English first, so every text exists, then the language of the
+    // preferences file (the system's unless the user chose one).
     radud().Langage = 0;
     radud().SetLangage();
-    radud().Langage = AutoLangModule::instance().GetAutomaticLangage();
+    radud().MWTop = window.y();
+    radud().MWLeft = window.x();
+    App& application = App::instance();
+    application.SetPreferencesDefaults();
+    application.ReadPreferences();
+    application.Scale = application.Longueur / 500;
     radud().SetLangage();
+    application.LoadSkyPicture();
 
     return app.exec();
 }
