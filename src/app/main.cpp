@@ -1,23 +1,23 @@
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindowLink.h"
 #include "display/MW.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QKeySequence>
-#include <QMenuBar>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivelle"));
     QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
 
+    App& app = App::instance();
     MW window;
-    QMenu* fileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* quit = fileMenu->addAction(QStringLiteral("Quit"));
-    quit->setMenuRole(QAction::QuitRole);
-    quit->setShortcut(QKeySequence::Quit);
-    QObject::connect(quit, &QAction::triggered, &app, &QApplication::quit);
-    window.show();
+    window.setMenuBar(&MainMenuBar::instance());
+    MainWindowLink link(window);
+    app.SetRunWindow(&link);
 
-    return app.exec();
+    QTimer::singleShot(0, &app, &App::Event_Open);
+    return qtApp.exec();
 }
