@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/RunWindow.h"
+#include "engine/DataPlanets.h"
+#include "engine/RunState.h"
 
 class MW;
 
-// The shell's view of the main window. Until the main window carries the
-// run (bodies, timer, time window, set-ups), only the window operations act
-// and the run answers as an empty introduction.
+// The shell's view of the main window and its run. Until the main window
+// carries the bodies, the timer, the time window and the set-ups, only the
+// window operations and the shared run state and settings act; the rest
+// answers as a run without bodies.
 class MainWindowLink final : public RunWindow {
 public:
     explicit MainWindowLink(MW& window);
@@ -18,12 +21,12 @@ public:
 
     void SetTimerEnabled(bool on) override { m_timer = on; }
     bool TimerEnabled() const override { return m_timer; }
-    void SetTimerMayGo(bool go) override { m_mayGo = go; }
-    bool TimerMayGo() const override { return m_mayGo; }
-    std::int32_t Mode() const override { return 0; }
-    std::int32_t Index() const override { return 0; }
-    double Time() const override { return 0.0; }
-    double SkyZoom() const override { return 1.0; }
+    void SetTimerMayGo(bool go) override { runState().TimerMayGo = go; }
+    bool TimerMayGo() const override { return runState().TimerMayGo; }
+    std::int32_t Mode() const override { return runState().Mode; }
+    std::int32_t Index() const override { return runState().Index; }
+    double Time() const override { return runState().Time; }
+    double SkyZoom() const override { return runState().SkyZoom; }
     void KillStep() override { }
 
     int BodyCount() const override { return 0; }
@@ -47,10 +50,10 @@ public:
     TPtDbl PPos(int) const override { return {}; }
     TPtDbl VVit(int) const override { return {}; }
     void SetMotion(int, const TPtDbl&, const TPtDbl&) override { }
-    double Masse(int) const override { return 0.0; }
-    void SetMasse(int, double) override { }
-    double Radius(int) const override { return 0.0; }
-    void SetRadius(int, double) override { }
+    double Masse(int body) const override { return dataPlanets().Masse[body]; }
+    void SetMasse(int body, double m) override { dataPlanets().Masse[body] = m; }
+    double Radius(int body) const override { return dataPlanets().Radius[body]; }
+    void SetRadius(int body, double r) override { dataPlanets().Radius[body] = r; }
     bool KeepCDG(int) const override { return false; }
     bool KeepQMV(int) const override { return false; }
     void SetKeepFlags(int, bool, bool) override { }
@@ -62,5 +65,4 @@ public:
 private:
     MW& m_window;
     bool m_timer = false;
-    bool m_mayGo = false;
 };
