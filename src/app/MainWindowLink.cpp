@@ -2,6 +2,8 @@
 
 #include "display/MW.h"
 
+#include <QScreen>
+
 MainWindowLink::MainWindowLink(MW& window)
     : m_window(window)
 {
@@ -9,6 +11,10 @@ MainWindowLink::MainWindowLink(MW& window)
 
 void MainWindowLink::ShowFullScreen()
 {
+    // Without a window manager the full-screen request is not honoured:
+    // cover the screen ourselves first.
+    if (const QScreen* screen = m_window.screen())
+        m_window.setGeometry(screen->geometry());
     m_window.showFullScreen();
 }
 
