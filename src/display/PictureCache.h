@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// One picture file, read on first use and kept for the rest of the run.
+// While the file is missing or unreadable every call looks for it again and
+// hands out a placeholder of the picture's usual size meanwhile, so callers
+// can always draw and measure what they get.
+class PictureCache {
+public:
+    PictureCache(QString folder, QString fileName, QSize nominalSize);
+
+    const QImage& Get();
+    bool IsLoaded() const { return !picture_.isNull(); }
+
+private:
+    QString path_;
+    QSize nominalSize_;
+    QImage picture_;
+    QImage placeholder_;
+    bool warned_ = false;
+};
+
+// A magenta and black checkerboard: plainly not a real picture.
+QImage MakePlaceholderPicture(QSize size);
