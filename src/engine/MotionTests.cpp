@@ -1,0 +1,77 @@
+#include "engine/MotionTests.h"
+
+#include "engine/RunState.h"
+#include "geometry/TPtDbl.h"
+
+std::array<TPt, kBodyCount> BodyPixels(ConstStateSpan state, const TEchelle& echelle)
+{
+    std::array<TPt, kBodyCount> pixels;
+    for (int i = 0; i < kBodyCount; ++i)
+        pixels[i] = TPtDbl(state[2 * i], state[2 * i + 1]).Scale(echelle);
+    return pixels;
+}
+
+bool IsBackAtStart(const TPt& pos, const TPt& start)
+{
+    // Differences of 32-bit pixels need 33 bits and their squares would not
+    // fit 64; an offset of 5 or more on either axis is too far anyway.
+    const std::int64_t dx = std::int64_t(pos.x) - start.x;
+    const std::int64_t dy = std::int64_t(pos.y) - start.y;
+    if (dx <= -5 || dx >= 5 || dy <= -5 || dy >= 5)
+        return false;
+    return dx * dx + dy * dy < 25;
+}
+
+bool AllBodiesBackAtStart(std::span<const TPt> pos, std::span<const TPt> start)
+{
+    // No body, or a body without a recorded start, is never back.
+    if (pos.empty() || start.size() < pos.size())
+        return false;
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        if (!IsBackAtStart(pos[i], start[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsInsideWindow(const TPt& pos, std::int32_t width, std::int32_t height)
+{
+    return 0 < pos.x && pos.x < width && 0 < pos.y && pos.y < height;
+}
+
+bool NoBodyInside(std::span<const TPt> pos, std::int32_t width, std::int32_t height)
+{
+    for (const TPt& p : pos) {
+        if (IsInsideWindow(p, width, height))
+            return false;
+    }
+    return true;
+}
+
+bool CheckIfPeriodic(RunState& run, std::span<const TPt> pos)
+{
+    if (!AllBodiesBackAtStart(pos, run.PosInit))
+        return false;
+    run.MotionIsPeriodic = true;
+    run.Period = run.Time;
+    return true;
+}
+
+void CheckIfOutside(RunState& run, std::span<const TPt> pos, std::int32_t width,
+                    std::int32_t height)
+{
+    run.MotionOutside = NoBodyInside(pos, width, height);
+}
+
+TimeWindowStack StackWithPeriodLine(const TimeWindowLineHeights& h)
+{
+    TimeWindowStack s;
+    s.timeTop = 15;
+    s.periodicTop = s.timeTop + h.time + 5;
+    s.periodTop = s.periodicTop + h.periodic;
+    s.stepTop = s.periodTop + h.period;
+    s.conditionTop = s.stepTop + h.step;
+    s.mouseTop = s.conditionTop + h.condition;
+    s.windowHeight = s.mouseTop + h.mouse + 20;
+    return s;
+}

@@ -1,0 +1,113 @@
+#include "engine/MotionTests.h"
+#include "engine/RunState.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::int32_t kW = 800;
+constexpr std::int32_t kH = 600;
+
+const std::array<TPt, 3> kStarts{TPt(100, 200), TPt(300, 400), TPt(500, 100)};
+
+RunState RunWithStarts()
+{
+    RunState run;
+    run.PosInit.assign(kStarts.begin(), kStarts.end());
+    run.Time = 6.5;
+    run.Period = 0.25;
+    return run;
+}
+
+std::array<TPt, 3> Offset(TPt a, TPt b, TPt c)
+{
+    return {kStarts[0] + a, kStarts[1] + b, kStarts[2] + c};
+}
+
+TEST(CheckIfPeriodic, AllBodiesOnTheirStartPixels)
+{
+    RunState run = RunWithStarts();
+    EXPECT_TRUE(CheckIfPeriodic(run, kStarts));
+    EXPECT_TRUE(run.MotionIsPeriodic);
+    EXPECT_EQ(run.Period, 6.5);
+}
+
+TEST(CheckIfPeriodic, OffsetsWithinFivePixels)
+{
+    // Squared distances 20, 16 and 18.
+    RunState run = RunWithStarts();
+    EXPECT_TRUE(CheckIfPeriodic(run, Offset(TPt(4, 2), TPt(0, 4), TPt(3, 3))));
+    EXPECT_TRUE(run.MotionIsPeriodic);
+}
+
+TEST(CheckIfPeriodic, ExactlyFivePixelsAwayIsNotBackAndChangesNothing)
+{
+    RunState run = RunWithStarts();
+    EXPECT_FALSE(CheckIfPeriodic(run, Offset(TPt(0, 0), TPt(0, 0), TPt(3, 4))));
+    EXPECT_FALSE(run.MotionIsPeriodic);
+    EXPECT_EQ(run.Period, 0.25);
+}
+
+TEST(CheckIfPeriodic, FarAwayBodiesDoNotOverflow)
+{
+    EXPECT_FALSE(IsBackAtStart(TPt(100000, 100000), TPt(0, 0)));
+    // Opposite ends of the pixel range: the squares overflow 64 bits, yet
+    // the bodies must not wrap round to "near".
+    EXPECT_FALSE(IsBackAtStart(TPt(2147483647, 2147483647), TPt(-2147483647 - 1, -2147483647 - 1)));
+    EXPECT_FALSE(IsBackAtStart(TPt(65536, 0), TPt(0, 0)));
+}
+
+TEST(CheckIfPeriodic, WithoutRecordedStartsNothingIsBack)
+{
+    RunState run;
+    EXPECT_FALSE(CheckIfPeriodic(run, kStarts));
+    EXPECT_FALSE(run.MotionIsPeriodic);
+}
+
+TEST(CheckIfOutside, CentresOnTheEdgesAreOutside)
+{
+    RunState run;
+    const std::array<TPt, 3> onEdges{TPt(0, 100), TPt(kW, 100), TPt(100, kH)};
+    CheckIfOutside(run, onEdges, kW, kH);
+    EXPECT_TRUE(run.MotionOutside);
+}
+
+TEST(CheckIfOutside, OneBodyJustInsideKeepsTheMotionInside)
+{
+    RunState run;
+    run.MotionOutside = true;
+    const std::array<TPt, 3> one{TPt(1, 1), TPt(-5, 100), TPt(100, kH + 3)};
+    CheckIfOutside(run, one, kW, kH);
+    EXPECT_FALSE(run.MotionOutside);
+    EXPECT_TRUE(IsInsideWindow(TPt(kW - 1, kH - 1), kW, kH));
+    EXPECT_FALSE(IsInsideWindow(TPt(0, 0), kW, kH));
+}
+
+TEST(BodyPixels, MapsEachBodyThroughTheScale)
+{
+    TEchelle scale;
+    scale.alpha = TPtDbl(100.0, -100.0);
+    scale.beta = TPtDbl(400.0, 300.0);
+    const StateArray state{1, 2, -0.5, -1.004, 0.001, 0.004, 9, 9, 9, 9, 9, 9};
+    const std::array<TPt, 3> pixels = BodyPixels(state, scale);
+    EXPECT_EQ(pixels[0], TPt(500, 100));
+    EXPECT_EQ(pixels[1], TPt(350, 400)); // 400.4 rounds to 400
+    EXPECT_EQ(pixels[2], TPt(400, 300)); // 400.1 and 299.6 to the nearest pixel
+}
+
+TEST(TimeWindow, PeriodLineIsStackedBetweenPeriodicityAndStep)
+{
+    // The design heights: text field 25, labels 20.
+    const TimeWindowStack s = StackWithPeriodLine({25, 20, 20, 20, 20, 20});
+    EXPECT_EQ(s.timeTop, 15);
+    EXPECT_EQ(s.periodicTop, 45);
+    EXPECT_EQ(s.periodTop, 65);
+    EXPECT_EQ(s.stepTop, 85);
+    EXPECT_EQ(s.conditionTop, 105);
+    EXPECT_EQ(s.mouseTop, 125);
+    EXPECT_EQ(s.windowHeight, 165);
+}
+
+} // namespace
