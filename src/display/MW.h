@@ -55,8 +55,6 @@ public:
     std::optional<TRectDbl> SkyTDblRect;
     std::optional<TRect> SkyTRect;
     std::optional<TEchelle> Echelle;
-    std::vector<TPt> PosInit;
-    std::vector<TPtDbl> PPosInit;
     // The user's sky picture; null while none is loaded.
     QImage SkyPict;
     // The full-size pictures of a run's bodies, for rebuilding at other sizes.
