@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/PendingLinks.h"
+#include "recent/OpenRecentModule_200.h"
 #include "app/RunWindow.h"
 #include "dialogs/AskPictureDlg.h"
 #include "i18n/RadudBasic.h"
@@ -36,8 +37,8 @@ bool App::SubMenuN(int item)
 
 bool App::MenuSuppress_Action()
 {
-    pending::InitRecents();
-    pending::WritePreferences();
+    OpenRecentModule_200::instance().InitRecents();
+    WritePreferences();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ShellSeams.h"
+#include "app/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "settings/AboutDlg.h"
 
@@ -36,7 +37,7 @@ void App::DoHelp()
     const QString path = HelpDocumentPath(texts.HelpFileName);
     if (!path.isEmpty() && ShellSeams::OpenUrl(QUrl::fromLocalFile(path)))
         return;
-    ShellSeams::Message(texts.UnableToOpenFile + texts.HelpFileName + QStringLiteral(".\n")
+    userMessages().message(texts.UnableToOpenFile + texts.HelpFileName + QStringLiteral(".\n")
                         + texts.LookFileOnTheWeb);
     ShellSeams::OpenUrl(QUrl(texts.URLHelpFileName));
 }

@@ -9,18 +9,10 @@
 
 namespace pending {
 
-// Preferences file.
-void ReadPreferences();
-bool WritePreferences();
-void LoadSkyPicture();
-
-// Recent-files list.
-void InitRecents();
+// Recent-files submenu.
 void DoMenuRecents(int item);
 
 // Software update.
-bool CheckAtStart();
-void SetCheckAtStart(bool check);
 void InitSparkle();
 void VerifieMiseAJour();
 

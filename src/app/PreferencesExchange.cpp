@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/PendingLinks.h"
+#include "update/SparkleModule.h"
 #include "app/RunWindow.h"
 #include "i18n/RadudBasic.h"
 #include "settings/PrefsDlg.h"
@@ -24,7 +24,7 @@ void App::DoPrefs()
     dlg.Ok = false;
     dlg.Longueur = Longueur;
     const int langageBefore = radud.Langage;
-    dlg.CBUpdAtStart = pending::CheckAtStart();
+    dlg.CBUpdAtStart = SparkleModule::instance().CheckAtStart;
     dlg.SkyBackgroundIsStandard = SkyBackgroundIsStandard;
     dlg.SkyPictAbsolutePath = SkyPictAbsolutePath;
     dlg.Spacecraft = SpaceCraft;
@@ -50,10 +50,10 @@ void App::DoPrefs()
     if (dlg.Ok) {
         Longueur = dlg.Longueur;
         DelayToStart = dlg.DelayToStart;
-        pending::SetCheckAtStart(dlg.CBUpdAtStart);
+        SparkleModule::instance().CheckAtStart = dlg.CBUpdAtStart;
         SkyBackgroundIsStandard = dlg.SkyBackgroundIsStandard;
         SkyPictAbsolutePath = dlg.SkyPictAbsolutePath;
-        pending::LoadSkyPicture();
+        LoadSkyPicture();
         SpaceCraft = dlg.Spacecraft;
         Color1 = dlg.Color1;
         Color2 = dlg.Color2;
@@ -72,7 +72,7 @@ void App::DoPrefs()
         }
         if (m_runWindow)
             m_runWindow->DoResize();
-        pending::WritePreferences();
+        WritePreferences();
     } else {
         radud.Langage = langageBefore;
         radud.SetLangage();

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -43,13 +42,6 @@ void QtWakeWait()
 {
     if (currentWait)
         currentWait->quit();
-}
-
-void QtMessage(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 QSize QtAvailableScreenSize()
@@ -93,7 +85,6 @@ std::function<void(int)> ShellSeams::Wait = QtWait;
 std::function<void()> ShellSeams::WakeWait = QtWakeWait;
 std::function<bool(const QUrl&)> ShellSeams::OpenUrl
     = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-std::function<void(const QString&)> ShellSeams::Message = QtMessage;
 std::function<QSize()> ShellSeams::AvailableScreenSize = QtAvailableScreenSize;
 std::function<std::vector<ShellSeams::NetInterface>()> ShellSeams::NetworkInterfaces
     = QtNetworkInterfaces;
@@ -105,7 +96,6 @@ void ShellSeams::Reset()
     Wait = QtWait;
     WakeWait = QtWakeWait;
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    Message = QtMessage;
     AvailableScreenSize = QtAvailableScreenSize;
     NetworkInterfaces = QtNetworkInterfaces;
     PageSetupDialog = QtPageSetupDialog;

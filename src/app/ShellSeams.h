@@ -24,8 +24,6 @@ struct ShellSeams {
 
     // Opens a document or a web address with the system's application.
     static std::function<bool(const QUrl&)> OpenUrl;
-    // A plain message with an OK button.
-    static std::function<void(const QString& text)> Message;
     // Available size of the first screen; empty when there is no screen.
     static std::function<QSize()> AvailableScreenSize;
 

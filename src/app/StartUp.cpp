@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "app/PendingLinks.h"
+#include "recent/OpenRecentModule_200.h"
+#include "update/SparkleModule.h"
 #include "app/RunWindow.h"
 #include "app/ShellSeams.h"
 #include "i18n/AutoLangModule.h"
@@ -46,7 +48,7 @@ void App::Event_Open()
     DelayToStart = 0;
     if (m_runWindow)
         m_runWindow->ShowFullScreen();
-    pending::InitRecents();
+    OpenRecentModule_200::instance().InitRecents();
     SkyBackgroundIsStandard = true;
     PreferencesFileName = QStringLiteral("MacPrefsOrbivelle.txt");
     radud.Langage = 0;
@@ -69,12 +71,14 @@ void App::Event_Open()
     Orientation = 1;
     radud.Langage = AutoLangModule::instance().GetAutomaticLangage();
     radud.SetLangage();
-    pending::SetCheckAtStart(false);
+    SparkleModule::instance().CheckAtStart = false;
     SetIntroductionDefaults();
+    PreferencesFileInUse = false;
 
-    pending::ReadPreferences();
+    ReadPreferences();
+    Scale = Longueur / 500;
     radud.SetLangage();
-    pending::LoadSkyPicture();
+    LoadSkyPicture();
     DefaultPrinter();
     GetNetworkInterface();
     if (m_runWindow)

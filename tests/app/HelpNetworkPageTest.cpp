@@ -16,7 +16,7 @@ TEST_F(ShellTest, HelpOpensTheInstalledDocumentOfTheLanguage)
     EXPECT_TRUE(urls[0].isLocalFile());
     EXPECT_TRUE(urls[0].toLocalFile().endsWith("/help/MacHelpOrbivelleFrench.html"));
     EXPECT_TRUE(QFile::exists(urls[0].toLocalFile()));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(ShellTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
@@ -27,8 +27,8 @@ TEST_F(ShellTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
     App::instance().DoHelp();
     QFile::rename(aside, installed);
 
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.pdf.\n"
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.pdf.\n"
                                           "Try to locate the file on the web."));
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(urls[0], QUrl(RadudBasic::instance().texts().URLHelpFileName));
@@ -39,7 +39,7 @@ TEST_F(ShellTest, HelpThatTheSystemCannotOpenFallsBackToTheWeb)
 {
     openSucceeds = false;
     App::instance().DoHelp();
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Messages().size(), 1);
     ASSERT_EQ(urls.size(), 2);
     EXPECT_EQ(urls[1], QUrl(RadudBasic::instance().texts().URLHelpFileName));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeRunWindow.h"
+#include "support/RecordingMessages.h"
 
 #include "app/App.h"
 #include "app/ShellSeams.h"
@@ -31,7 +32,6 @@ protected:
                 onWait();
         };
         ShellSeams::WakeWait = [] { };
-        ShellSeams::Message = [this](const QString& text) { messages << text; };
         ShellSeams::OpenUrl = [this](const QUrl& url) {
             urls << url;
             return openSucceeds;
@@ -50,7 +50,16 @@ protected:
     std::int32_t ticks = 0;
     std::vector<int> waits;
     std::function<void()> onWait;
-    QStringList messages;
+    // Texts of the message boxes shown, in order.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& shown : recorder.shown)
+            texts << shown.text;
+        return texts;
+    }
+
+    RecordingMessages recorder;
     QList<QUrl> urls;
     bool openSucceeds = true;
 };
