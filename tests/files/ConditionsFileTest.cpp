@@ -1,4 +1,4 @@
-#include "ConditionsTestFiles.h"
+#include "support/TestFiles.h"
 #include "files/ConditionsFile.h"
 #include "files/FileErrorCode.h"
 
@@ -300,11 +300,8 @@ TEST_F(ConditionsFileTest, SaveIntoAMissingFolderReports)
 
 TEST_F(ConditionsFileTest, SaveIntoALockedFolderReportsAndKeepsTheOldFile)
 {
-    const QString sub = PathOf("locked");
-    ASSERT_TRUE(QDir().mkdir(sub));
-    const QString path = sub + QStringLiteral("/Inits.txt");
-    WriteRawFile(path, "old contents\n");
-    LockedFolder lock(sub);
+    LockedFolder lock(dir.path(), QStringLiteral("Inits.txt"), "old contents\n");
+    const QString& path = lock.filePath;
     if (!lock.locked)
         GTEST_SKIP() << "this system lets the test write into any folder";
     const TextFileWrite write = WriteConditionsFile(path, ConditionsRecord{});
@@ -312,7 +309,7 @@ TEST_F(ConditionsFileTest, SaveIntoALockedFolderReportsAndKeepsTheOldFile)
     EXPECT_FALSE(write.ok);
     EXPECT_EQ(write.errorCode, FileErrorCode::AccessDenied);
     EXPECT_EQ(ReadRawFile(path), "old contents\n");
-    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"Inits.txt"});
+    EXPECT_EQ(QDir(dir.path() + "/locked").entryList(QDir::Files), QStringList{"Inits.txt"});
 }
 
 TEST(ConditionsShownName, TextBeforeTheFirstPoint)

@@ -1,4 +1,4 @@
-#include "ConditionsTestFiles.h"
+#include "support/TestFiles.h"
 #include "files/PictureExport.h"
 
 #include <QImageReader>
@@ -129,11 +129,8 @@ TEST(PictureExport, JpegDecodesAtTheCanvasSizeAtQualityHundred)
 TEST(PictureExport, FailedJpegWriteKeepsTheOldFile)
 {
     QTemporaryDir dir;
-    const QString sub = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkdir(sub));
-    const QString path = sub + QStringLiteral("/SkyOrbivelle.jpg");
-    WriteRawFile(path, "old picture");
-    LockedFolder lock(sub);
+    LockedFolder lock(dir.path(), QStringLiteral("SkyOrbivelle.jpg"), "old picture");
+    const QString& path = lock.filePath;
     if (!lock.locked)
         GTEST_SKIP() << "this system lets the test write into any folder";
     const TextFileWrite write = WriteJpegFile(path, Filled(QSize(8, 8), Qt::red));

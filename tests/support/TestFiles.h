@@ -33,13 +33,19 @@ inline QByteArray JoinLines(const QStringList& lines, const char* terminator = "
     return bytes;
 }
 
-// A folder nobody may write into while the object lives: read-only for an
-// ordinary user, immutable for the super-user (who ignores permissions).
-// locked is false where neither can be had.
+// A folder "locked" made in parent, holding one file with old contents, that
+// nobody may write into while the object lives: read-only for an ordinary
+// user, immutable for the super-user (who ignores permissions). locked is
+// false where neither can be had.
 class LockedFolder {
 public:
-    explicit LockedFolder(const QString& path) : m_path(path)
+    LockedFolder(const QString& parent, const QString& fileName, const QByteArray& oldContents)
+        : m_path(parent + QStringLiteral("/locked")), filePath(m_path + u'/' + fileName)
     {
+        if (!QDir().mkdir(m_path))
+            return;
+        WriteRawFile(filePath, oldContents);
+        const QString& path = m_path;
         if (::geteuid() != 0) {
             locked = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
             return;
@@ -58,6 +64,11 @@ public:
         locked = false;
     }
 
+private:
+    QString m_path;
+
+public:
+    const QString filePath;
     bool locked = false;
 
 private:
@@ -75,6 +86,4 @@ private:
         ::close(fd);
         return ok;
     }
-
-    QString m_path;
 };
