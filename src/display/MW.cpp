@@ -1,8 +1,107 @@
 #include "display/MW.h"
 
+#include "i18n/RadudBasic.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
 MW::MW(QWidget* parent)
     : QMainWindow(parent)
+    , Run(runState())
 {
-    setWindowTitle(QStringLiteral("Orbivelle"));
-    resize(1024, 700);
+    setWindowTitle(QStringLiteral("MyScreen"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(600, 450);
+
+    m_win = new SkySurface(this);
+    m_win->setObjectName(QStringLiteral("Win"));
+    setCentralWidget(m_win);
+    m_win->SetEventHandler(this);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(1);
+    m_timer->setSingleShot(false);
+    connect(m_timer, &QTimer::timeout, this, &MW::Timer1_Action);
+
+    Event_Open();
+}
+
+MW::~MW()
+{
+    // The sprites go with the surface; the records must not reach for them.
+    m_win->SetEventHandler(nullptr);
+    Planet.clear();
+}
+
+MW& MW::instance()
+{
+    // Made on first use and kept for the whole run; never destroyed, since a
+    // widget must not outlive the application object at exit.
+    static MW* shared = new MW;
+    return *shared;
+}
+
+std::int32_t MW::Left() const
+{
+    return m_win->mapToGlobal(QPoint(0, 0)).x();
+}
+
+std::int32_t MW::Top() const
+{
+    return m_win->mapToGlobal(QPoint(0, 0)).y();
+}
+
+void MW::Event_Open()
+{
+    radud().CalculConditionsHaveChanged = false;
+}
+
+void MW::Event_Moved()
+{
+    for (TPlanet& body : Planet) {
+        if (!body.PixShape)
+            continue;
+        PlaceSprite(static_cast<std::int32_t>(&body - Planet.data()));
+        body.LastPos.Set(body.Pos);
+    }
+}
+
+void MW::DoResize()
+{
+    SetSkyPicture();
+}
+
+void MW::Win_Resized()
+{
+    DoResize();
+}
+
+void MW::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    Event_Moved();
+}
+
+void MW::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        DoResize();
+}
+
+void MW::Timer1_Action()
+{
+    if (!Run.TimerMayGo || StepInFlight)
+        return;
+    StepInFlight = true;
+    Avance();
+    StepInFlight = false;
 }

@@ -1,11 +1,142 @@
 #pragma once
 
+#include "display/SkySurface.h"
+#include "display/TColor.h"
+#include "display/TPlanet.h"
+#include "display/TSprite.h"
+#include "engine/RunState.h"
+#include "geometry/TEchelle.h"
+#include "geometry/TPt.h"
+#include "geometry/TPtDbl.h"
+#include "geometry/TRect.h"
+#include "geometry/TRectDbl.h"
+
+#include <QImage>
 #include <QMainWindow>
 
-// The one main window of the program: the sky, the bodies and their
-// trajectories are drawn on its surface.
-class MW : public QMainWindow {
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+// The one main window and, with it, the state of the current run or
+// introduction: the drawing surface Win with the sky and the trajectories,
+// the bodies with their sprites, the step timer, the scale and the drag on
+// the surface. The numbers of a run (time, step, counters, flags) live in the
+// engine's RunState, reached here as Run, so that the engine and tests use
+// them without any widget.
+class MW : public QMainWindow, public SpriteHost, public SurfaceEvents {
     Q_OBJECT
 public:
     explicit MW(QWidget* parent = nullptr);
+    ~MW() override;
+
+    // The shared main window, created hidden on first use.
+    static MW& instance();
+
+    // The run state shared with the engine.
+    RunState& Run;
+
+    std::vector<TPlanet> Planet;
+    // One picture per body, kept beside Planet for whoever needs the
+    // bodies' pictures without their records.
+    std::vector<QImage> MixedPict;
+    bool DragIsOn = false;
+    std::int32_t StartDragX = 0;
+    std::int32_t StartDragY = 0;
+    std::int32_t SelectedPlanet = 0;
+    // The fitted sky without trajectories; drawn over the backdrop it
+    // erases them.
+    QImage SavedBackdrop;
+    // The sky, the window rectangle and the scale of the current run; absent
+    // until a run is set up.
+    std::optional<TRectDbl> SkyTDblRect;
+    std::optional<TRect> SkyTRect;
+    std::optional<TEchelle> Echelle;
+    // The user's sky picture; null while none is loaded.
+    QImage SkyPict;
+    // The full-size pictures of a run's bodies, for rebuilding at other sizes.
+    std::array<QImage, 3> PictPlanet;
+
+    // The step hand-shake: a step is in flight between the timer's start of
+    // it and its end; every set-up and Stop bumps the run counter, so a step
+    // that waited on a modal box can tell its run is gone.
+    bool StepInFlight = false;
+    std::uint64_t RunCounter = 0;
+
+    SkySurface* Win() const { return m_win; }
+    QTimer* Timer1() const { return m_timer; }
+
+    // Screen position of the drawing surface's top-left corner: the origin
+    // from which the sprites are placed.
+    std::int32_t Left() const;
+    std::int32_t Top() const;
+
+    // Sky.
+    void SetBgkPicture(const QImage& picture, SkySurface& canvas);
+    void SetSkyPicture();
+    void DoResize();
+
+    // Bodies.
+    void NewPlanet(std::int32_t i, const QImage& picture, std::int32_t size, const TColor& style);
+    void InitPlanetPictures(double zoom);
+    void ResizePlanet(std::int32_t i, std::int32_t size);
+    void DrawTrajectoriesOnBackDrop();
+    // Puts body i's sprite over its position; then every body's.
+    void PlaceSprite(std::int32_t i);
+    void PlaceSprites();
+
+    // Window events.
+    void Event_Open();
+    void Event_Moved();
+
+    // The drawing surface.
+    bool Win_MouseDown(std::int32_t x, std::int32_t y) override;
+    void Win_MouseDrag(std::int32_t x, std::int32_t y) override;
+    void Win_MouseUp(std::int32_t x, std::int32_t y) override;
+    void Win_MouseMove(std::int32_t x, std::int32_t y) override;
+    void Win_Activate() override;
+    void Win_Resized() override;
+
+    // One tick of Timer1: runs one step when the gate is open and no step is
+    // in flight.
+    void Timer1_Action();
+
+    // The run model (its own files).
+    void Avance();
+    void InitCalcul();
+    void SetInitialsConditions();
+    void InitIndroduction();
+    void CheckIfPeriodic();
+    void CheckIfOutside();
+    void StartLagrange();
+    void StartChenciner();
+    void StartCriss();
+    void StartPythagore();
+    void StartSolaire();
+    void StartFromFile();
+    void ModifyCalculConditions();
+    void ResetCI();
+    void LaunchPlanets(bool fileWasRead);
+
+    // Sprites.
+    std::int32_t SpriteMode() const override { return Run.Mode; }
+    TSprite* SpriteOfBody(std::int32_t index) const override;
+    void SpriteEditRequested(std::int32_t index) override;
+
+signals:
+    // A body's sprite was pressed in a run: the body editor should open.
+    void bodyEditRequested(int index);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TSprite* MakeSprite(std::int32_t i, const TPlanet& body);
+
+    SkySurface* m_win;
+    QTimer* m_timer;
 };

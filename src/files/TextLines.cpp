@@ -9,7 +9,6 @@
 
 #include <cerrno>
 
-
 QStringList SplitTextLines(const QByteArray& bytes)
 {
     const QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);

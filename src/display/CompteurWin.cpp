@@ -1,0 +1,100 @@
+#include "display/CompteurWin.h"
+
+#include "display/TimeWindowTexts.h"
+#include "i18n/RadudBasic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kLineLeft = 20;
+constexpr int kLineWidth = 320;
+
+QLabel* makeLine(QWidget* parent, const QString& text, int top, const QColor& color)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(kLineLeft, top, kLineWidth, 20);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+CompteurWin::CompteurWin(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(QStringLiteral("Temps"));
+    setFixedSize(360, 213);
+
+    m_time = new QLineEdit(this);
+    QFont big = m_time->font();
+    // 20 points of the original screen's 72 per inch: 20 pixels, which fit
+    // the field's 25-pixel height at any screen resolution.
+    big.setPixelSize(20);
+    m_time->setFont(big);
+    m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
+    m_time->setReadOnly(true);
+    m_time->setFrame(false);
+    m_time->setAlignment(Qt::AlignCenter);
+    QPalette palette = m_time->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    m_time->setPalette(palette);
+
+    m_periodic = makeLine(this, QStringLiteral("Recherche d'un mouvement p\u00e9riodique"), 43, Qt::black);
+    m_periodic->setWordWrap(true);
+    m_periode = makeLine(this, QStringLiteral("P\u00e9riode: 20.1111 year(s)"), 81, QColor(255, 0, 0));
+    m_pas = makeLine(this, QStringLiteral("Pas temporal: 2 jours"), 113, Qt::black);
+    m_condition = makeLine(this, QStringLiteral("Sans_titre"), 145, Qt::black);
+    m_mousePos = makeLine(this, QStringLiteral("Sans_titre"), 173, Qt::black);
+
+    connect(&radud(), &RadudBasic::languageChanged, this, &CompteurWin::SetLanguageTexts);
+    SetLanguageTexts();
+    Event_Open();
+}
+
+CompteurWin& CompteurWin::instance()
+{
+    // Made on first use and kept for the whole run; never destroyed, since a
+    // widget must not outlive the application object at exit.
+    static CompteurWin* shared = new CompteurWin;
+    return *shared;
+}
+
+void CompteurWin::Event_Open()
+{
+    m_time->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
+}
+
+void CompteurWin::SetLanguageTexts()
+{
+    const QString& title = radud().texts().CompteurWin_Title;
+    if (!title.isEmpty())
+        setWindowTitle(title);
+}
+
+void CompteurWin::StackFrom(std::initializer_list<QWidget*> lines)
+{
+    m_time->move(m_time->x(), 15);
+    int top = m_time->y() + m_time->height() + 5;
+    for (QWidget* line : lines) {
+        line->move(line->x(), top);
+        top = line->y() + line->height();
+    }
+    setFixedHeight(top + 20);
+}
+
+void CompteurWin::StackLines()
+{
+    StackFrom({m_periodic, m_pas, m_condition, m_mousePos});
+}
+
+void CompteurWin::StackLinesWithPeriod()
+{
+    StackFrom({m_periodic, m_periode, m_pas, m_condition, m_mousePos});
+}

@@ -1,0 +1,40 @@
+#include "display/SkyBackdrop.h"
+
+#include "geometry/RealToInt.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+QRect SkySourceRect(int pw, int ph, int cw, int ch)
+{
+    const double rP = static_cast<double>(pw) / static_cast<double>(ph);
+    const double rC = static_cast<double>(cw) / static_cast<double>(ch);
+    int sx = 0;
+    int sy = 0;
+    int sw = pw;
+    int sh = ph;
+    if (rC < rP) {
+        sh = ph;
+        sw = std::clamp(RealToInt32(ph * rC), 1, pw);
+        sx = RealToInt32((pw - sw) / 2.0);
+    } else {
+        sw = pw;
+        sh = std::clamp(RealToInt32(pw / rC), 1, ph);
+        sy = RealToInt32((ph - sh) / 2.0);
+    }
+    return QRect(sx, sy, sw, sh);
+}
+
+QImage FitPictureToSize(const QImage& picture, const QSize& size)
+{
+    if (picture.isNull() || size.width() < 1 || size.height() < 1)
+        return QImage();
+    const QRect source = SkySourceRect(picture.width(), picture.height(), size.width(), size.height());
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(Qt::black);
+    QPainter painter(&fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture, source);
+    return fitted;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+// The part of a pw x ph picture that fills a cw x ch surface without
+// distortion: the largest rectangle of the surface's proportions, centred.
+// A wider picture loses its sides, a taller one its top and bottom.
+QRect SkySourceRect(int pw, int ph, int cw, int ch);
+
+// The picture cropped by SkySourceRect and scaled onto a new opaque image of
+// the given size. A null picture gives a null image; an empty size gives a
+// null image too.
+QImage FitPictureToSize(const QImage& picture, const QSize& size);

@@ -1,0 +1,150 @@
+#include "display/TSprite.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TSprite::TSprite(QWidget* surface, SpriteHost* host, int left, int top, int width, int height)
+    : QWidget(surface)
+    , m_host(host)
+{
+    hide();
+    resize(width, height);
+    setFocusPolicy(Qt::NoFocus);
+    SetLeftTop(left, top);
+}
+
+void TSprite::SetPict(const QImage& pict)
+{
+    m_pict = pict;
+    update();
+}
+
+QPoint TSprite::surfaceOrigin() const
+{
+    const QWidget* surface = parentWidget();
+    return surface ? surface->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+}
+
+std::int32_t TSprite::Left() const
+{
+    return surfaceOrigin().x() + x();
+}
+
+std::int32_t TSprite::Top() const
+{
+    return surfaceOrigin().y() + y();
+}
+
+void TSprite::SetLeft(std::int32_t left)
+{
+    move(left - surfaceOrigin().x(), y());
+}
+
+void TSprite::SetTop(std::int32_t top)
+{
+    move(x(), top - surfaceOrigin().y());
+}
+
+void TSprite::SetLeftTop(std::int32_t left, std::int32_t top)
+{
+    const QPoint origin = surfaceOrigin();
+    move(left - origin.x(), top - origin.y());
+}
+
+void TSprite::UpdateShow()
+{
+    show();
+    raise();
+    update();
+}
+
+bool TSprite::Event_MouseDown(std::int32_t x, std::int32_t y)
+{
+    if (m_host && m_host->SpriteMode() == 1) {
+        m_host->SpriteEditRequested(Index);
+        return false;
+    }
+    const TSprite* own = m_host ? m_host->SpriteOfBody(Index) : this;
+    if (!own)
+        own = this;
+    DragIsOn = true;
+    StartDragX = x + own->Left();
+    StartDragY = y + own->Top();
+    SelectedPlanet = Index;
+    return DragIsOn;
+}
+
+bool TSprite::Event_MouseDragged(std::int32_t x, std::int32_t y)
+{
+    if (!DragIsOn)
+        return false;
+    TSprite* moved = m_host ? m_host->SpriteOfBody(SelectedPlanet) : this;
+    const TSprite* own = m_host ? m_host->SpriteOfBody(Index) : this;
+    if (!moved || !own)
+        return false;
+    const std::int32_t left = moved->Left() + own->Left() + x - StartDragX;
+    const std::int32_t top = moved->Top() + own->Top() + y - StartDragY;
+    moved->SetLeftTop(left, top);
+    StartDragX = x + own->Left();
+    StartDragY = y + own->Top();
+    return false;
+}
+
+void TSprite::paintEvent(QPaintEvent*)
+{
+    if (m_pict.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(rect(), m_pict);
+}
+
+void TSprite::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressOrigin = QPoint(Left(), Top());
+    m_pressed = true;
+    const QPoint at = event->position().toPoint();
+    Event_MouseDown(at.x(), at.y());
+    event->accept();
+}
+
+void TSprite::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    Event_MouseDragged(global.x() - m_pressOrigin.x(), global.y() - m_pressOrigin.y());
+}
+
+void TSprite::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressed = false;
+}
+
+OwnedSprite& OwnedSprite::operator=(OwnedSprite&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_sprite = other.m_sprite;
+        other.m_sprite = nullptr;
+    }
+    return *this;
+}
+
+void OwnedSprite::reset(TSprite* sprite)
+{
+    release();
+    m_sprite = sprite;
+}
+
+void OwnedSprite::release()
+{
+    if (TSprite* sprite = m_sprite.data()) {
+        sprite->hide();
+        sprite->deleteLater();
+    }
+    m_sprite = nullptr;
+}

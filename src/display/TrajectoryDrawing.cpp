@@ -1,0 +1,47 @@
+#include "display/TrajectoryDrawing.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLargestPenWidth = 64;
+
+} // namespace
+
+int UsablePenWidth(int penSize)
+{
+    return std::clamp(penSize, 1, kLargestPenWidth);
+}
+
+QRect DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
+{
+    if (backdrop.isNull())
+        return QRect();
+    const QRectF area(backdrop.rect());
+    QRectF changed;
+    QPainter painter;
+    for (const TPlanet& body : bodies) {
+        if (!body.Traj.Visible)
+            continue;
+        const int width = UsablePenWidth(body.Traj.PenSize);
+        const QPointF from(body.LastPos.x, body.LastPos.y);
+        const QPointF to(body.Pos.x, body.Pos.y);
+        const double reach = width / 2.0 + 2.0;
+        const QRectF bounds = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+        if (!bounds.intersects(area))
+            continue;
+        if (!painter.isActive())
+            painter.begin(&backdrop);
+        painter.setPen(QPen(body.Traj.AColor, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (from == to)
+            painter.drawPoint(from);
+        else
+            painter.drawLine(QLineF(from, to));
+        changed = changed.united(bounds.intersected(area));
+    }
+    return changed.toAlignedRect();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "display/TPlanet.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+// Adds to the backdrop, for every body whose trajectory is visible, the
+// segment from its previous to its present pixel position in its colour and
+// pen width, centred on the positions with round ends (a segment whose ends
+// coincide is a dot). Returns the rectangle of backdrop pixels that changed.
+QRect DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies);
+
+// The pen width actually used for a style's width: widths below 1 (for
+// instance from a damaged file) draw as 1, and absurd ones are capped.
+int UsablePenWidth(int penSize);
