@@ -148,7 +148,6 @@ public:
     // The save-picture command after the picture dialog's OK: the save
     // dialog, then the picture composed and written.
     void SavePictureToChosenFile();
-    QImage Image; // the picture last composed for export
     // ---- end of conditions files block ----
 
 private:

@@ -84,7 +84,7 @@ bool App::SolaireMenu_Action() { return SetUpRun(&RunWindow::StartSolaire, false
 bool App::SaveCIMenu_Action()
 {
     StopIt();
-    pending::WriteInitialConditions();
+    WriteInitialConditions();
     return true;
 }
 
@@ -103,7 +103,7 @@ bool App::SavePictMenu_Action()
     if (!ask.IsOk)
         return true;
     WithPicture = ask.WithPicture;
-    pending::SavePictureAsJpeg(WithPicture);
+    SavePictureToChosenFile();
     return true;
 }
 

@@ -17,7 +17,5 @@ bool CheckAtStart() { return checkAtStart; }
 void SetCheckAtStart(bool check) { checkAtStart = check; }
 void InitSparkle() { }
 void VerifieMiseAJour() { }
-void WriteInitialConditions() { }
-void SavePictureAsJpeg(bool) { }
 
 } // namespace pending
