@@ -125,6 +125,31 @@ signals:
     void skyPictureLoaded(const QImage& picture);
     // ---- end of preferences file block ----
 
+public:
+    // ---- Conditions files and picture export ----
+    // Saves the current conditions where the user chooses (version 2); a
+    // failed save is reported and leaves any old file whole.
+    void WriteInitialConditions();
+    // Reads a conditions file into the settings when it is whole and sound;
+    // then it becomes the newest recent file and the preferences file is
+    // rewritten. A bad file changes nothing and is reported. False when
+    // nothing was loaded (no path, a missing or bad file).
+    bool LoadCI(const QString& path);
+    // LoadCI on the file chosen in the open dialog.
+    bool ReadInitialConditions();
+    // A recent file: steps held, then loaded and launched, or forgotten with
+    // a message when it is gone.
+    void ReadThisFile(const QString& path);
+    // The canvas's picture, with the bodies when WithPicture is set.
+    QImage CreateImage() const;
+    // Writes the picture as a JPEG at quality 100; true when the write
+    // failed (and was reported), false on success or without a path.
+    bool MySaveImageJPG(const QString& path, const QImage& picture);
+    // The save-picture command after the picture dialog's OK: the save
+    // dialog, then the picture composed and written.
+    void SavePictureToChosenFile();
+    // ---- end of conditions files block ----
+
 private:
     App();
     ~App() override;

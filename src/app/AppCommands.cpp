@@ -85,7 +85,7 @@ bool App::SolaireMenu_Action() { return SetUpRun(&RunWindow::StartSolaire, false
 bool App::SaveCIMenu_Action()
 {
     StopIt();
-    pending::WriteInitialConditions();
+    WriteInitialConditions();
     return true;
 }
 
@@ -104,7 +104,7 @@ bool App::SavePictMenu_Action()
     if (!ask.IsOk)
         return true;
     WithPicture = ask.WithPicture;
-    pending::SavePictureAsJpeg(WithPicture);
+    SavePictureToChosenFile();
     return true;
 }
 

@@ -7,7 +7,5 @@ namespace pending {
 void DoMenuRecents(int) { }
 void InitSparkle() { }
 void VerifieMiseAJour() { }
-void WriteInitialConditions() { }
-void SavePictureAsJpeg(bool) { }
 
 } // namespace pending

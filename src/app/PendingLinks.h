@@ -1,9 +1,9 @@
 #pragma once
 
 // TEMPORARY: the calls the application shell makes into subsystems that are
-// still being built (preferences file, recent files, updates, conditions
-// files, picture export). Each call site reads pending::Name; when the real
-// operation exists, the call site calls it and this file pair goes away.
+// still being built (preferences file, recent files, updates). Each call
+// site reads pending::Name; when the real operation exists, the call site
+// calls it and this file pair goes away.
 
 #include <QString>
 
@@ -15,9 +15,5 @@ void DoMenuRecents(int item);
 // Software update.
 void InitSparkle();
 void VerifieMiseAJour();
-
-// Conditions files and picture export.
-void WriteInitialConditions();
-void SavePictureAsJpeg(bool withPicture);
 
 } // namespace pending

@@ -63,7 +63,11 @@ TextFileWrite WriteTextFileLines(const QString& path, const QStringList& lines)
         bytes.append(line.toUtf8());
         bytes.append('\n');
     }
+    return WriteWholeFile(path, bytes);
+}
 
+TextFileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
     TextFileWrite result;
     QSaveFile file(path);
     errno = 0;

@@ -33,3 +33,6 @@ struct TextFileWrite {
 
 // Writes the lines, each ended by LF, in UTF-8, replacing the file whole.
 TextFileWrite WriteTextFileLines(const QString& path, const QStringList& lines);
+
+// Writes the bytes as the whole file, the same way.
+TextFileWrite WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,179 @@
+#include "app/App.h"
+#include "app/FileDialogs.h"
+#include "app/MainWindowLinks.h"
+#include "app/UserMessages.h"
+#include "engine/DataPlanets.h"
+#include "engine/RunState.h"
+#include "files/ConditionsFile.h"
+#include "files/FileErrorText.h"
+#include "i18n/RadudBasic.h"
+#include "recent/OpenRecentModule_200.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+ConditionsRecord CurrentConditions()
+{
+    const DataPlanets& data = dataPlanets();
+    ConditionsRecord r;
+    r.ConditionsStr = QString::fromStdString(data.ConditionsStr);
+    std::copy_n(data.xInit.begin(), r.xInit.size(), r.xInit.begin());
+    r.ParametersID = data.ParametersID;
+    r.PasInitial = data.PasInitial;
+    r.PasMax = data.PasMax;
+    r.SkyWidth = data.SkyWidth;
+    r.ConditionsID = data.ConditionsID;
+    r.MethodeDeCalcul = data.MethodeDeCalcul;
+    const MainWindowLinks& links = mainWindowLinks();
+    for (int k = 0; k < 3; ++k) {
+        if (links.Trajectory)
+            r.Traj[k] = links.Trajectory(k);
+        if (!r.Traj[k].Visible)
+            r.Traj[k].Visible = true;
+    }
+    r.Radius = std::array<double, 3>{data.Radius[0], data.Radius[1], data.Radius[2]};
+    r.Masse = std::array<double, 3>{data.Masse[0], data.Masse[1], data.Masse[2]};
+    return r;
+}
+
+// What a file does not carry keeps the value it had.
+void ApplyConditions(const ConditionsRecord& r)
+{
+    DataPlanets& data = dataPlanets();
+    data.ConditionsStr = r.ConditionsStr.toStdString();
+    std::copy(r.xInit.begin(), r.xInit.end(), data.xInit.begin());
+    data.ParametersID = r.ParametersID;
+    data.PasInitial = r.PasInitial;
+    runState().Pas = r.PasInitial;
+    if (r.PasMax)
+        data.PasMax = *r.PasMax;
+    data.SkyWidth = r.SkyWidth;
+    data.ConditionsID = r.ConditionsID;
+    data.MethodeDeCalcul = r.MethodeDeCalcul;
+    const MainWindowLinks& links = mainWindowLinks();
+    for (int k = 0; k < 3; ++k) {
+        if (links.SetTrajectory)
+            links.SetTrajectory(k, r.Traj[k]);
+    }
+    if (r.Radius)
+        std::copy(r.Radius->begin(), r.Radius->end(), data.Radius.begin());
+    if (r.Masse)
+        std::copy(r.Masse->begin(), r.Masse->end(), data.Masse.begin());
+}
+
+QString DisplayNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString WarningTitle()
+{
+    return radud().texts().Warning + QStringLiteral(" !");
+}
+
+} // namespace
+
+MainWindowLinks& mainWindowLinks()
+{
+    static MainWindowLinks links;
+    return links;
+}
+
+void App::WriteInitialConditions()
+{
+    const QString path = fileDialogs().saveFile(
+        AppFolderCI, radud().texts().DlgSaveTitle,
+        QStringLiteral("Inits") + RadudBasic::GetTimeStamp() + QStringLiteral(".txt"), QString());
+    if (path.isEmpty())
+        return;
+    const TextFileWrite write = WriteConditionsFile(path, CurrentConditions());
+    if (!write.ok) {
+        // Access denied names the folder the file was to go into.
+        userMessages().warning(WarningTitle(),
+                               FileErrorMessage(DisplayNameOf(path), write.errorCode,
+                                                radud().texts(), QFileInfo(path).absolutePath()));
+    }
+}
+
+bool App::LoadCI(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const ConditionsFileRead read = ReadConditionsFile(path);
+    if (read.file == TextFileRead::Status::Missing)
+        return false;
+    if (read.file == TextFileRead::Status::Ok
+        && read.parse.status == ConditionsParse::Status::NotConditions) {
+        // In French whatever the language.
+        userMessages().message(
+            QStringLiteral("Ce fichier n'est pas un fichier de conditions initiales"));
+        return false;
+    }
+    if (!read.Ok()) {
+        userMessages().warning(WarningTitle(),
+                               radud().texts().ReadErrorInFile + DisplayNameOf(path));
+        return false;
+    }
+    CondFileName = ConditionsShownName(path);
+    ApplyConditions(read.parse.record);
+    OpenRecentModule_200::instance().AddRecent(QFileInfo(path).absoluteFilePath());
+    WritePreferences();
+    return true;
+}
+
+bool App::ReadInitialConditions()
+{
+    return LoadCI(fileDialogs().openFile(AppFolderCI, radud().texts().DlgReadTitle));
+}
+
+void App::ReadThisFile(const QString& path)
+{
+    const MainWindowLinks& links = mainWindowLinks();
+    if (links.HoldSteps)
+        links.HoldSteps();
+    if (QFileInfo::exists(path)) {
+        const bool ok = LoadCI(path);
+        if (links.LaunchPlanets)
+            links.LaunchPlanets(ok);
+        return;
+    }
+    OpenRecentModule_200::instance().DeleteRecent(path);
+    WritePreferences();
+    userMessages().message(radud().texts().StrFileNotFound + QStringLiteral(" (")
+                           + DisplayNameOf(path) + QStringLiteral(")."));
+}
+
+QImage App::CreateImage() const
+{
+    const MainWindowLinks& links = mainWindowLinks();
+    const QSize canvas = links.CanvasSize ? links.CanvasSize() : QSize();
+    const QImage backdrop = links.Backdrop ? links.Backdrop() : QImage();
+    const std::vector<ExportBody> bodies =
+        WithPicture && links.Bodies ? links.Bodies() : std::vector<ExportBody>();
+    return ComposeExportImage(backdrop, canvas, bodies, WithPicture);
+}
+
+bool App::MySaveImageJPG(const QString& path, const QImage& picture)
+{
+    if (path.isEmpty())
+        return false;
+    if (WriteJpegFile(path, picture).ok)
+        return false;
+    userMessages().message(radud().texts().WriteFileError + QStringLiteral("(")
+                           + DisplayNameOf(path) + QStringLiteral(")"));
+    return true;
+}
+
+void App::SavePictureToChosenFile()
+{
+    const QString path = fileDialogs().saveFile(
+        QString(), radud().texts().DlgSavePictTitle, QStringLiteral("SkyOrbivelle.jpg"),
+        QStringLiteral("image/jpeg (*.jfif *.jpe *.jpeg *.jpg)"));
+    if (path.isEmpty())
+        return;
+    Image = CreateImage();
+    MySaveImageJPG(path, Image);
+}

@@ -1,0 +1,37 @@
+#include "app/FileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString openFile(const QString& folder, const QString& title) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder);
+    }
+
+    QString saveFile(const QString& folder, const QString& title, const QString& suggestedName,
+                     const QString& filter) override
+    {
+        const QString start = folder.isEmpty() ? suggestedName : QDir(folder).filePath(suggestedName);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    }
+};
+
+FileDialogs* g_replacement = nullptr;
+
+} // namespace
+
+FileDialogs& fileDialogs()
+{
+    static QtFileDialogs dialogs;
+    return g_replacement ? *g_replacement : dialogs;
+}
+
+void setFileDialogs(FileDialogs* dialogs)
+{
+    g_replacement = dialogs;
+}

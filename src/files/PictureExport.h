@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/TextLines.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+// One body as the exported picture shows it: its square picture (with its
+// mask) centred on its pixel position.
+struct ExportBody {
+    QPoint Pos;   // centre on the canvas, y downwards
+    int Size = 0; // side of the square picture in pixels
+    QImage Pict;
+};
+
+// The canvas's picture: the backdrop (sky and trajectories) stretched to the
+// canvas size, then, when withBodies is set, every body in order, a later one
+// over an earlier one, clipped to the picture.
+QImage ComposeExportImage(const QImage& backdrop, QSize canvas,
+                          const std::vector<ExportBody>& bodies, bool withBodies);
+
+// Writes the picture as a JPEG at quality 100, replacing the file whole; a
+// failed write leaves the old file as it was.
+TextFileWrite WriteJpegFile(const QString& path, const QImage& picture);
+
+inline constexpr int kJpegQuality = 100;

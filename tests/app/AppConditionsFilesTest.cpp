@@ -1,0 +1,332 @@
+#include "app/App.h"
+#include "app/FileDialogs.h"
+#include "app/MainWindowLinks.h"
+#include "engine/DataPlanets.h"
+#include "engine/RunState.h"
+#include "files/ConditionsFormat.h"
+#include "i18n/RadudBasic.h"
+#include "recent/OpenRecentModule_200.h"
+#include "support/RecordingMessages.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Answers every dialog with the path it holds; empty for Cancel.
+class AnsweringDialogs final : public FileDialogs {
+public:
+    AnsweringDialogs() { setFileDialogs(this); }
+    ~AnsweringDialogs() override { setFileDialogs(nullptr); }
+
+    QString openFile(const QString& folder, const QString& title) override
+    {
+        asked.append(folder + u'|' + title);
+        return answer;
+    }
+    QString saveFile(const QString& folder, const QString& title, const QString& suggested,
+                     const QString&) override
+    {
+        asked.append(folder + u'|' + title + u'|' + suggested);
+        return answer;
+    }
+
+    QString answer;
+    QStringList asked;
+};
+
+// The main window as the conditions files see it: three bodies' styles, a
+// record of the calls, a canvas with one body.
+struct FakeWindow {
+    std::array<ConditionsTrajectory, 3> styles{};
+    int holds = 0;
+    QList<bool> launches;
+
+    FakeWindow()
+    {
+        MainWindowLinks& links = mainWindowLinks();
+        links.Trajectory = [this](int k) { return styles[k]; };
+        links.SetTrajectory = [this](int k, const ConditionsTrajectory& s) {
+            styles[k].AColor = s.AColor;
+            styles[k].PenSize = s.PenSize;
+            if (s.Visible)
+                styles[k].Visible = s.Visible;
+        };
+        links.HoldSteps = [this] { ++holds; };
+        links.LaunchPlanets = [this](bool ok) { launches.append(ok); };
+        links.CanvasSize = [] { return QSize(120, 80); };
+        links.Backdrop = [] {
+            QImage sky(120, 80, QImage::Format_RGB32);
+            sky.fill(Qt::black);
+            return sky;
+        };
+        links.Bodies = [] {
+            QImage red(20, 20, QImage::Format_ARGB32);
+            red.fill(Qt::red);
+            return std::vector<ExportBody>{{QPoint(60, 40), 20, red}};
+        };
+    }
+    ~FakeWindow() { mainWindowLinks() = MainWindowLinks{}; }
+};
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void ExpectSameSettings(const DataPlanets& a, const DataPlanets& b)
+{
+    EXPECT_EQ(a.ConditionsStr, b.ConditionsStr);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(SameBits(a.xInit[i], b.xInit[i])) << "xInit " << i;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(SameBits(a.Masse[k], b.Masse[k])) << "Masse " << k;
+        EXPECT_TRUE(SameBits(a.Radius[k], b.Radius[k])) << "Radius " << k;
+    }
+    EXPECT_TRUE(SameBits(a.PasInitial, b.PasInitial));
+    EXPECT_TRUE(SameBits(a.PasMax, b.PasMax));
+    EXPECT_TRUE(SameBits(a.SkyWidth, b.SkyWidth));
+    EXPECT_EQ(a.ConditionsID, b.ConditionsID);
+    EXPECT_EQ(a.MethodeDeCalcul, b.MethodeDeCalcul);
+    EXPECT_EQ(a.ParametersID, b.ParametersID);
+}
+
+class AppConditionsFilesTest : public ::testing::Test {
+protected:
+    App& app = App::instance();
+    RecordingMessages messages;
+    AnsweringDialogs dialogs;
+    FakeWindow window;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        radud().Langage = 0;
+        radud().SetLangage();
+        app.SetPreferencesDefaults();
+        QFile::remove(app.PrefFile);
+        app.AppFolderCI = dir.path();
+        app.CondFileName = QStringLiteral("before");
+        app.WithPicture = false;
+        dataPlanets().InitLagrange();
+        window.styles = {ConditionsTrajectory{QColor(255, 128, 0), 2, true},
+                         ConditionsTrajectory{QColor(0, 200, 50), 3, false},
+                         ConditionsTrajectory{QColor(9, 8, 7), 1, true}};
+    }
+
+    void TearDown() override { QFile::remove(app.PrefFile); }
+
+    QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void Save(const QString& path)
+    {
+        dialogs.answer = path;
+        app.WriteInitialConditions();
+    }
+};
+
+} // namespace
+
+TEST_F(AppConditionsFilesTest, EveryPresetComesBackBitForBit)
+{
+    using Preset = void (DataPlanets::*)();
+    const Preset presets[] = {&DataPlanets::InitLagrange, &DataPlanets::InitChenciner,
+                              &DataPlanets::InitCriss, &DataPlanets::InitPythagore,
+                              &DataPlanets::InitSolaire};
+    int n = 0;
+    for (Preset preset : presets) {
+        (dataPlanets().*preset)();
+        dataPlanets().ParametersID = 3;
+        dataPlanets().xInit[7] = -1.0 / 3.0; // a changed body
+        const DataPlanets saved = dataPlanets();
+        const auto savedStyles = window.styles;
+        const QString path = PathOf("preset") + QString::number(n++) + QStringLiteral(".txt");
+        Save(path);
+        ASSERT_TRUE(QFile::exists(path));
+
+        // Something else set up in between, then the file opened.
+        (preset == presets[0] ? dataPlanets().InitSolaire() : dataPlanets().InitLagrange());
+        window.styles = {};
+        runState().Pas = 0.0;
+        ASSERT_TRUE(app.LoadCI(path));
+        ExpectSameSettings(dataPlanets(), saved);
+        EXPECT_TRUE(SameBits(runState().Pas, saved.PasInitial));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(window.styles[k].AColor, savedStyles[k].AColor);
+            EXPECT_EQ(window.styles[k].PenSize, savedStyles[k].PenSize);
+            EXPECT_EQ(window.styles[k].Visible, savedStyles[k].Visible);
+        }
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(AppConditionsFilesTest, SaveOffersATimeStampedNameInTheInitsFolder)
+{
+    Save(QString()); // cancelled
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    const QStringList parts = dialogs.asked[0].split(u'|');
+    EXPECT_EQ(parts[0], dir.path());
+    EXPECT_EQ(parts[1], "Save conditions of calculation");
+    EXPECT_TRUE(parts[2].startsWith("Inits(")) << parts[2].toStdString();
+    EXPECT_TRUE(parts[2].endsWith("s).txt")) << parts[2].toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(AppConditionsFilesTest, LoadRecordsTheFileAndRewritesThePreferences)
+{
+    const QString path = PathOf("Figure.eight.txt");
+    Save(path);
+    ASSERT_TRUE(app.LoadCI(path));
+    ASSERT_TRUE(app.LoadCI(path));
+    EXPECT_EQ(app.CondFileName, "Figure");
+    const OpenRecentModule_200& recent = OpenRecentModule_200::instance();
+    EXPECT_EQ(recent.FilePathName, QStringList{path}); // once, as the newest
+    EXPECT_TRUE(ReadRawFile(app.PrefFile).contains(path.toUtf8()));
+}
+
+TEST_F(AppConditionsFilesTest, BadFilesChangeNothingAndAreReported)
+{
+    const QString good = PathOf("good.txt");
+    Save(good);
+    const QStringList lines = QString::fromUtf8(ReadRawFile(good)).split(u'\n');
+    QStringList invalid = lines;
+    invalid[38] = QStringLiteral("7"); // method
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty.txt", QByteArray()},
+        {"truncated.txt", JoinLines(lines.mid(0, 40))},
+        {"invalid.txt", JoinLines(invalid)},
+        {"garbage.txt", QByteArray("Version\nabc\n\x01\x02\x03")},
+        {"huge.txt", QByteArray(300 * 1024, 'x')},
+    };
+    dataPlanets().InitPythagore();
+    const DataPlanets before = dataPlanets();
+    const auto stylesBefore = window.styles;
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        WriteRawFile(PathOf(c.name), c.bytes);
+        EXPECT_FALSE(app.LoadCI(PathOf(c.name))) << c.name;
+        ExpectSameSettings(dataPlanets(), before);
+        EXPECT_EQ(window.styles[1].PenSize, stylesBefore[1].PenSize);
+        EXPECT_EQ(app.CondFileName, "before");
+        EXPECT_TRUE(OpenRecentModule_200::instance().FilePathName.isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(app.PrefFile)) << c.name;
+        ASSERT_EQ(messages.shown.size(), 1) << c.name;
+        EXPECT_TRUE(messages.shown[0].warning);
+        EXPECT_EQ(messages.shown[0].title, "Warning !");
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Error reading file ") + c.name);
+    }
+}
+
+TEST_F(AppConditionsFilesTest, VersionZeroKeepsWhatItDoesNotCarry)
+{
+    dataPlanets().InitPythagore();
+    const QString saved = PathOf("v2.txt");
+    Save(saved);
+    // The version-0 layout of the same conditions: no header, no largest
+    // step, no flags, no radii and masses.
+    QStringList lines = QString::fromUtf8(ReadRawFile(saved)).split(u'\n').mid(0, 60);
+    for (int index : {59, 52, 45, 32, 31, 1, 0})
+        lines.removeAt(index);
+    lines[0] = QStringLiteral("Pythagorean conditions");
+    WriteRawFile(PathOf("v0.txt"), JoinLines(lines));
+
+    dataPlanets().InitSolaire();
+    const DataPlanets before = dataPlanets();
+    window.styles[1].Visible = true;
+    ASSERT_TRUE(app.LoadCI(PathOf("v0.txt")));
+    EXPECT_EQ(dataPlanets().ConditionsStr, "Pythagorean conditions");
+    EXPECT_EQ(dataPlanets().PasMax, before.PasMax);
+    EXPECT_EQ(dataPlanets().Masse, before.Masse);
+    EXPECT_EQ(dataPlanets().Radius, before.Radius);
+    EXPECT_EQ(window.styles[1].Visible, true);
+    EXPECT_EQ(window.styles[1].PenSize, 3);
+}
+
+TEST_F(AppConditionsFilesTest, NotAConditionsFileIsToldInFrench)
+{
+    WriteRawFile(PathOf("notes.txt"), "Shopping list\nmilk\n");
+    EXPECT_FALSE(app.LoadCI(PathOf("notes.txt")));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(messages.shown[0].warning);
+    EXPECT_EQ(messages.shown[0].text, "Ce fichier n'est pas un fichier de conditions initiales");
+    EXPECT_EQ(app.CondFileName, "before");
+}
+
+TEST_F(AppConditionsFilesTest, OpenDialogCancelledOrMissingFileChangesNothing)
+{
+    dialogs.answer.clear();
+    EXPECT_FALSE(app.ReadInitialConditions());
+    EXPECT_EQ(dialogs.asked, QStringList{dir.path() + "|Read conditions of calculation"});
+    EXPECT_FALSE(app.LoadCI(PathOf("absent.txt")));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(app.CondFileName, "before");
+}
+
+TEST_F(AppConditionsFilesTest, RecentFileLaunchesOrIsForgotten)
+{
+    const QString path = PathOf("Recent.txt");
+    Save(path);
+    app.ReadThisFile(path);
+    EXPECT_EQ(window.holds, 1);
+    EXPECT_EQ(window.launches, QList<bool>{true});
+
+    QFile::remove(path);
+    app.ReadThisFile(path);
+    EXPECT_EQ(window.holds, 2);
+    EXPECT_EQ(window.launches, QList<bool>{true}); // no launch for a missing file
+    EXPECT_TRUE(OpenRecentModule_200::instance().FilePathName.isEmpty());
+    EXPECT_FALSE(ReadRawFile(app.PrefFile).contains(path.toUtf8()));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "File not found (Recent.txt).");
+}
+
+TEST_F(AppConditionsFilesTest, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    LockedFolder lock(dir.path(), QStringLiteral("Inits.txt"), "old contents\n");
+    const QString& path = lock.filePath;
+    if (!lock.locked)
+        GTEST_SKIP() << "this system lets the test write into any folder";
+    Save(path);
+    lock.Unlock();
+    EXPECT_EQ(ReadRawFile(path), "old contents\n");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].warning);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Inits.txt: Access denied."))
+        << messages.shown[0].text.toStdString();
+}
+
+TEST_F(AppConditionsFilesTest, PictureShowsTheBodiesOnlyWhenAsked)
+{
+    app.WithPicture = false;
+    EXPECT_EQ(app.CreateImage().size(), QSize(120, 80));
+    EXPECT_EQ(app.CreateImage().pixelColor(60, 40), QColor(Qt::black));
+    app.WithPicture = true;
+    EXPECT_EQ(app.CreateImage().pixelColor(60, 40), QColor(Qt::red));
+
+    dialogs.answer = PathOf("SkyOrbivelle.jpg");
+    app.SavePictureToChosenFile();
+    EXPECT_TRUE(dialogs.asked.last().endsWith("|Save Picture|SkyOrbivelle.jpg"));
+    const QImage back = QImageReader(dialogs.answer).read();
+    EXPECT_EQ(back.size(), QSize(120, 80));
+    EXPECT_GT(back.pixelColor(60, 40).red(), 200);
+    EXPECT_EQ(app.Image.size(), QSize(120, 80));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(AppConditionsFilesTest, PictureWriteFailureIsReported)
+{
+    EXPECT_FALSE(app.MySaveImageJPG(QString(), app.CreateImage()));
+    EXPECT_TRUE(app.MySaveImageJPG(PathOf("gone/SkyOrbivelle.jpg"), app.CreateImage()));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(messages.shown[0].warning);
+    EXPECT_EQ(messages.shown[0].text, "Write error.(SkyOrbivelle.jpg)");
+}
