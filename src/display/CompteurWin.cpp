@@ -33,7 +33,9 @@ CompteurWin::CompteurWin(QWidget* parent)
 
     m_time = new QLineEdit(this);
     QFont big = m_time->font();
-    big.setPointSize(20);
+    // 20 points of the original screen's 72 per inch: 20 pixels, which fit
+    // the field's 25-pixel height at any screen resolution.
+    big.setPixelSize(20);
     m_time->setFont(big);
     m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
     m_time->setReadOnly(true);

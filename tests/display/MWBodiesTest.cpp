@@ -90,7 +90,8 @@ TEST_F(MWBodies, ResizeKeepsTheStateAndShowsANewSprite)
     EXPECT_NE(b.PixShape.get(), old.data());
     EXPECT_EQ(b.PixShape->Index, 1);
     EXPECT_FALSE(b.PixShape->isHidden());
-    EXPECT_EQ(b.PixShape->pos(), QPoint(0, 0));
+    EXPECT_EQ(b.PixShape->Left(), 0);
+    EXPECT_EQ(b.PixShape->Top(), 0);
     flushDeletes();
     EXPECT_TRUE(old.isNull());
 }

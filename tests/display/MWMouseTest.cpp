@@ -32,12 +32,12 @@ TEST_F(MWMouse, PressOnOverlappingBodiesTakesTheLowestIndex)
 
 TEST_F(MWMouse, EdgesOfTheSpriteAreStrict)
 {
-    // Body 0's sprite spans 80 .. 119 across and down.
+    // Body 0 spans 80 .. 119 across and down, body 1 100 .. 139 across.
     EXPECT_FALSE(mw->Win_MouseDown(80, 100));
     EXPECT_FALSE(mw->Win_MouseDown(100, 80));
     EXPECT_TRUE(mw->Win_MouseDown(81, 81));
     EXPECT_EQ(mw->SelectedPlanet, 0);
-    EXPECT_TRUE(mw->Win_MouseDown(159, 119));
+    EXPECT_TRUE(mw->Win_MouseDown(139, 119));
     EXPECT_EQ(mw->SelectedPlanet, 1);
 }
 

@@ -62,6 +62,19 @@ TEST_F(MWSky, SetSkyPictureErasesTheTrajectories)
     EXPECT_EQ(mw->SavedBackdrop, mw->Win()->Backdrop());
 }
 
+TEST_F(MWSky, ResizeFitsTheSkyAnewAndKeepsTheBodies)
+{
+    mw->NewPlanet(0, Moon_256x256(), 32, TColor());
+    mw->Planet[0].LastPos.Set(10, 10);
+    mw->Planet[0].Pos.Set(300, 200);
+    mw->DrawTrajectoriesOnBackDrop();
+    mw->resize(700, 500);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mw->Win()->Backdrop().size(), mw->Win()->size());
+    EXPECT_EQ(mw->Win()->Backdrop(), FitPictureToSize(ExplodingSuperNova(), mw->Win()->size()));
+    EXPECT_EQ(mw->Planet[0].Pos, TPt(300, 200));
+}
+
 TEST_F(MWSky, MissingUserSkyKeepsTheBackdrop)
 {
     mw->SetSkyPicture();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "controls/NumericEntryCheck.h"
+#include "controls/NumericStep.h"
+#include "controls/RangeMessages.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+
+// A numeric entry field for whole or real numbers. Every change of its text
+// is checked: characters that cannot belong to a number are removed with a
+// beep, and what remains is the field's value, announced by
+// TextFieldChanged. A value outside the limits brings a message in the
+// current language and red text, and is accepted all the same; the step
+// operations clamp to the limits.
+//
+// Owners set a field up in this order: Resize, AFormat, SetValue, the limits
+// (SetValue clears them), SetStep, SetLangage.
+class CEditNum : public QWidget {
+    Q_OBJECT
+public:
+    explicit CEditNum(QWidget* parent = nullptr);
+
+    QLineEdit* EF() const { return m_ef; }
+
+    // Shows the value (a real by AFormat, a whole number as digits) without
+    // any check or event, switches the mode and clears both limits.
+    void SetValue(double value);
+    void SetValue(int value);
+    void SetMinValue(double limit);
+    void SetMinValue(int limit);
+    void SetMaxValue(double limit);
+    void SetMaxValue(int limit);
+    void SetStep(double step);
+    void SetStep(int step);
+
+    // One step up or down from the number shown, clamped to the limits; the
+    // new text is checked and announced like a typed one, also at a limit.
+    void Increase();
+    void Decrease();
+
+    // The inner field becomes width wide; the control is the field plus the
+    // margin on every side.
+    void Resize(int margin, int width);
+
+    // The range messages follow the current language from the next one on.
+    void SetLangage();
+
+    double GetValue() const { return m_value; }
+    int Margin() const { return m_margin; }
+    bool IsWholeMode() const { return m_mode == NumericMode::Whole; }
+    bool HasMinValue() const { return m_limits.hasMin; }
+    bool HasMaxValue() const { return m_limits.hasMax; }
+    bool TextIsRed() const { return m_red; }
+
+    double Pas = 0.0;
+    QString AFormat = QStringLiteral("-###.0##");
+
+signals:
+    void TextFieldChanged(double value);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void EF_TextChange();
+    void step(double signedStep);
+    void writeText(const QString& text);
+    void setRed(bool red);
+    void checkRange(double v);
+    QString numberText(double v) const;
+    void applyGeometry();
+
+    QLineEdit* m_ef;
+    double m_value = 0.0;
+    NumericMode m_mode = NumericMode::Whole;
+    NumericLimits m_limits;
+    RangeTemplates m_templates;
+    int m_margin = 0;
+    bool m_textCanChange = true;
+    bool m_red = false;
+    QString m_acceptedText;
+};
