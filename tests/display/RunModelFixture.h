@@ -93,6 +93,15 @@ protected:
         return n;
     }
 
+    // Two steps, then one after the escape test has found every body
+    // outside: that step asks the question.
+    void StepAfterEscapeSeen()
+    {
+        Ticks(2);
+        mw->Run.MotionOutside = true;
+        Ticks(1);
+    }
+
     static CompteurWin& timeWindow() { return CompteurWin::instance(); }
 
     RecordingMessages messages;

@@ -172,9 +172,7 @@ TEST_F(RunStep, TheQuestionComesTheStepAfterTheEscapeIsSeen)
 {
     mw->StartChenciner();
     Go();
-    Ticks(2);
-    mw->Run.MotionOutside = true;
-    Ticks(1);
+    StepAfterEscapeSeen();
     EXPECT_EQ(messages.questions, 1);
     EXPECT_TRUE(mw->Run.AlreadyPosted);
     EXPECT_FALSE(mw->Run.Abort);
@@ -189,9 +187,7 @@ TEST_F(RunStep, DecliningStopsTheTimerAndEachGoMakesOneStep)
     messages.answer = [] { return radud().NoPressed; };
     mw->StartChenciner();
     Go();
-    Ticks(2);
-    mw->Run.MotionOutside = true;
-    Ticks(1);
+    StepAfterEscapeSeen();
     EXPECT_EQ(messages.questions, 1);
     EXPECT_TRUE(mw->Run.Abort);
     EXPECT_FALSE(mw->Timer1()->isActive());
@@ -213,9 +209,7 @@ TEST_F(RunStep, AStepWhoseRunWasReplacedDuringTheQuestionWritesNothingMore)
     };
     mw->StartChenciner();
     Go();
-    Ticks(2);
-    mw->Run.MotionOutside = true;
-    Ticks(1);
+    StepAfterEscapeSeen();
     EXPECT_EQ(dataPlanets().ConditionsID, kConditionsLagrange);
     EXPECT_EQ(mw->Run.Index, 0);
     EXPECT_EQ(mw->Run.Time, 0.0);
@@ -233,9 +227,7 @@ TEST_F(RunStep, StopDuringTheQuestionEndsTheStep)
     };
     mw->StartChenciner();
     Go();
-    Ticks(2);
-    mw->Run.MotionOutside = true;
-    Ticks(1);
+    StepAfterEscapeSeen();
     EXPECT_EQ(mw->Run.Index, 2);
     EXPECT_FALSE(mw->Run.Abort);
     EXPECT_FALSE(mw->Run.TimerMayGo);
