@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <QPrinter>
+
 App& App::instance()
 {
     // Created on first use and kept for the life of the process, so windows
@@ -9,3 +11,4 @@ App& App::instance()
 }
 
 App::App() = default;
+App::~App() = default;

@@ -14,6 +14,7 @@ struct AppSettings {
     QString PreferencesFileName;
     std::int32_t PrefVersion = 1;
     double Longueur = 0.0;      // screen-calibration length, only stored
+    double Scale = 0.0;         // Longueur / 500
     double DefaultLength = 0.0;
     std::int32_t Unit = 0;      // unit code of the calibration length
     QString IPAdress;
@@ -21,6 +22,7 @@ struct AppSettings {
     QString SubnetMask;
     std::int32_t Orientation = 0; // 1 portrait, 2 landscape
     QString PrefFile;             // absolute path of the preferences file
+    bool PreferencesFileInUse = false; // set while the file is read or written
     QString PrefsFolder;          // folder of the preferences file
     QString AppFolderCI;          // folder of the conditions files
     QString AppFolderPictures;    // initial folder of the sky-picture dialog

@@ -1,0 +1,151 @@
+#include "app/App.h"
+#include "app/UserMessages.h"
+#include "files/FileErrorCode.h"
+#include "files/FileErrorText.h"
+#include "files/PreferencesFile.h"
+#include "files/SkyPictureFile.h"
+#include "files/TextLineStreams.h"
+#include "i18n/AutoLangModule.h"
+#include "i18n/RadudBasic.h"
+#include "recent/OpenRecentModule_200.h"
+#include "update/SparkleModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+void App::SetPreferencesDefaults()
+{
+    PrefVersion = 8;
+    DelayToStart = 0;
+    OpenRecentModule_200::instance().InitRecents();
+    PreferencesFileName = QStringLiteral("MacPrefsOrbivelle.txt");
+    PrefsFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Vantorelle");
+    QDir().mkpath(PrefsFolder);
+    PrefFile = PrefsFolder + u'/' + PreferencesFileName;
+    SkyBackgroundIsStandard = true;
+    SkyPictAbsolutePath.clear();
+    DefaultLength = 135.0;
+    Longueur = DefaultLength;
+    Unit = 0;
+    Orientation = 1;
+    radud().Langage = AutoLangModule::instance().GetAutomaticLangage();
+    SparkleModule::instance().CheckAtStart = false;
+    SetIntroductionDefaults();
+    PreferencesFileInUse = false;
+}
+
+PreferencesRecord App::CurrentPreferences() const
+{
+    PreferencesRecord record;
+    record.TakeSettingsFrom(*this);
+    record.Langage = radud().Langage;
+    record.MWTop = radud().MWTop;
+    record.MWLeft = radud().MWLeft;
+    record.RecentPaths = OpenRecentModule_200::instance().FilePathName;
+    record.IndexDefaultRecent = OpenRecentModule_200::instance().IndexDefaultRecent;
+    record.CheckAtStart = SparkleModule::instance().CheckAtStart;
+    record.Automatic = AutoLangModule::instance().Automatic;
+    return record;
+}
+
+void App::ApplyPreferences(const PreferencesRecord& record)
+{
+    record.PutSettingsInto(*this);
+    radud().Langage = record.Langage;
+    radud().MWTop = record.MWTop;
+    radud().MWLeft = record.MWLeft;
+    OpenRecentModule_200& recents = OpenRecentModule_200::instance();
+    recents.InitRecents();
+    for (const QString& path : record.RecentPaths)
+        recents.AddRecent(path);
+    recents.IndexDefaultRecent = record.IndexDefaultRecent;
+    SparkleModule::instance().CheckAtStart = record.CheckAtStart;
+    AutoLangModule::instance().Automatic = record.Automatic;
+}
+
+void App::ReadPreferences()
+{
+    PreferencesRecord record = CurrentPreferences();
+    PreferencesFileInUse = true;
+    const PreferencesFileRead read =
+        ReadPreferencesFile(PrefFile, record, AutoLangModule::AutomaticValue());
+    PreferencesFileInUse = false;
+
+    const QString displayName = QFileInfo(PrefFile).fileName();
+    switch (read.status) {
+    case PreferencesFileRead::Status::Ok:
+        ApplyPreferences(record);
+        break;
+    case PreferencesFileRead::Status::Missing:
+        WritePreferences();
+        break;
+    case PreferencesFileRead::Status::OpenFailed:
+        if (read.errorCode == FileErrorCode::FileNotFound) {
+            WritePreferences();
+            break;
+        }
+        // There but not readable: reported, neither read nor rewritten.
+        AfficheFileError(read.errorCode, displayName);
+        break;
+    case PreferencesFileRead::Status::ReadFailed: {
+        // The values read before the failure stand, the rest keep their
+        // defaults; the file is rewritten from them once the user's text is
+        // safe beside it.
+        ApplyPreferences(record);
+        const InterfaceTexts& texts = radud().texts();
+        userMessages().warning(texts.Warning + QStringLiteral(" !"),
+                               displayName + QStringLiteral(". ") + texts.ReadFileError);
+        if (SetAsideUnreadablePreferences(PrefFile))
+            WritePreferences();
+        break;
+    }
+    }
+}
+
+bool App::WritePreferences()
+{
+    PreferencesFileInUse = true;
+    const PreferencesFileWrite written = WritePreferencesFile(PrefFile, CurrentPreferences());
+    if (!written.ok) {
+        AfficheFileError(written.errorCode, QFileInfo(PrefFile).fileName());
+        return false;
+    }
+    PreferencesFileInUse = false;
+    return true;
+}
+
+bool App::AfficheFileError(int errorCode, const QString& displayName)
+{
+    if (errorCode == 0)
+        return true;
+    const InterfaceTexts& texts = radud().texts();
+    userMessages().warning(texts.Warning + QStringLiteral(" !"),
+                           FileErrorMessage(displayName, errorCode, texts, PrefsFolder));
+    return false;
+}
+
+void App::WriteColor(TextLineWriter& out, const QColor& color)
+{
+    ::WriteColor(out, color);
+}
+
+QColor App::ReadColor(TextLineReader& in)
+{
+    return ::ReadColor(in);
+}
+
+void App::LoadSkyPicture()
+{
+    if (SkyBackgroundIsStandard)
+        return;
+    const QImage picture = ReadSkyPictureFile(SkyPictAbsolutePath);
+    if (picture.isNull()) {
+        // Gone, unreadable or no picture: the standard sky, so a backdrop
+        // always exists; the next write of the preferences records it.
+        SkyBackgroundIsStandard = true;
+        return;
+    }
+    emit skyPictureLoaded(picture);
+}

@@ -1,0 +1,67 @@
+#include "app/App.h"
+
+#include "app/ShellSeams.h"
+#include "i18n/RadudBasic.h"
+#include "settings/AboutDlg.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+QString App::HelpDocumentPath(const QString& helpFileName)
+{
+    // Our help documents are HTML; the name keeps its language ending.
+    QString name = helpFileName;
+    if (name.endsWith(QStringLiteral(".pdf")))
+        name.chop(4);
+    name += QStringLiteral(".html");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return {};
+    const QString folders[] = {
+        QStringLiteral(ORBIVELLE_BUILD_DATA_DIR "/help"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orbivelle/help"),
+        QStringLiteral(ORBIVELLE_DATA_DIR "/help"),
+    };
+    for (const QString& folder : folders) {
+        const QFileInfo file(folder + QLatin1Char('/') + name);
+        if (file.isFile() && file.isReadable())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+void App::DoHelp()
+{
+    const InterfaceTexts& texts = RadudBasic::instance().texts();
+    const QString path = HelpDocumentPath(texts.HelpFileName);
+    if (!path.isEmpty() && ShellSeams::OpenUrl(QUrl::fromLocalFile(path)))
+        return;
+    ShellSeams::Message(texts.UnableToOpenFile + texts.HelpFileName + QStringLiteral(".\n")
+                        + texts.LookFileOnTheWeb);
+    ShellSeams::OpenUrl(QUrl(texts.URLHelpFileName));
+}
+
+void App::GetNetworkInterface()
+{
+    bool found = false;
+    for (const ShellSeams::NetInterface& itf : ShellSeams::NetworkInterfaces()) {
+        if (!itf.Up || itf.Loopback || itf.IPv4.isEmpty() || itf.IPv4 == QStringLiteral("0.0.0.0"))
+            continue;
+        IPAdress = itf.IPv4;
+        MACAdress = itf.MAC;
+        SubnetMask = itf.Mask;
+        found = true;
+        break;
+    }
+    AboutDlg& about = AboutDlg::instance();
+    // Without a connected interface the computer counts as offline: the
+    // placeholders, and no link to the web site.
+    if (!found) {
+        IPAdress = QStringLiteral("???.???.???.???");
+        MACAdress = QStringLiteral("XX:XX:XX:XX:XX:XX");
+        SubnetMask = QStringLiteral("XXX.XXX.XXX.0");
+    }
+    about.STURLVisible = found;
+    about.STUpdateVisible = found;
+    about.Hide();
+}

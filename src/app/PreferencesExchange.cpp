@@ -1,0 +1,84 @@
+#include "app/App.h"
+
+#include "app/PendingLinks.h"
+#include "app/RunWindow.h"
+#include "i18n/RadudBasic.h"
+#include "settings/PrefsDlg.h"
+
+namespace {
+
+void SetBodiesVisible(RunWindow* w, bool visible)
+{
+    if (!w)
+        return;
+    for (int i = 0; i < w->BodyCount(); ++i)
+        w->SetBodyVisible(i, visible);
+}
+
+} // namespace
+
+void App::DoPrefs()
+{
+    RadudBasic& radud = RadudBasic::instance();
+    PrefsDlg& dlg = PrefsDlg::instance();
+    dlg.Ok = false;
+    dlg.Longueur = Longueur;
+    const int langageBefore = radud.Langage;
+    dlg.CBUpdAtStart = pending::CheckAtStart();
+    dlg.SkyBackgroundIsStandard = SkyBackgroundIsStandard;
+    dlg.SkyPictAbsolutePath = SkyPictAbsolutePath;
+    dlg.Spacecraft = SpaceCraft;
+    dlg.Color1 = Color1;
+    dlg.Color2 = Color2;
+    dlg.Color3 = Color3;
+    dlg.PenSize1 = PenSize1;
+    dlg.PenSize2 = PenSize2;
+    dlg.PenSize3 = PenSize3;
+    dlg.PenVis1 = PenVis1;
+    dlg.PenVis2 = PenVis2;
+    dlg.PenVis3 = PenVis3;
+    dlg.RotationP2 = RotationP2;
+    dlg.RotationP3 = RotationP3;
+    dlg.DelayToStart = DelayToStart;
+
+    radud.PrefsAreOpen = true;
+    SetBodiesVisible(m_runWindow, false);
+    radud.PlanetsAreHiden = true;
+
+    dlg.ShowModal();
+
+    if (dlg.Ok) {
+        Longueur = dlg.Longueur;
+        DelayToStart = dlg.DelayToStart;
+        pending::SetCheckAtStart(dlg.CBUpdAtStart);
+        SkyBackgroundIsStandard = dlg.SkyBackgroundIsStandard;
+        SkyPictAbsolutePath = dlg.SkyPictAbsolutePath;
+        pending::LoadSkyPicture();
+        SpaceCraft = dlg.Spacecraft;
+        Color1 = dlg.Color1;
+        Color2 = dlg.Color2;
+        Color3 = dlg.Color3;
+        PenSize1 = dlg.PenSize1;
+        PenSize2 = dlg.PenSize2;
+        PenSize3 = dlg.PenSize3;
+        PenVis1 = dlg.PenVis1;
+        PenVis2 = dlg.PenVis2;
+        PenVis3 = dlg.PenVis3;
+        RotationP2 = dlg.RotationP2;
+        RotationP3 = dlg.RotationP3;
+        if (m_runWindow && m_runWindow->Mode() == 0) {
+            m_runWindow->InitIndroduction();
+            DoGo();
+        }
+        if (m_runWindow)
+            m_runWindow->DoResize();
+        pending::WritePreferences();
+    } else {
+        radud.Langage = langageBefore;
+        radud.SetLangage();
+    }
+
+    radud.PrefsAreOpen = false;
+    SetBodiesVisible(m_runWindow, true);
+    radud.PlanetsAreHiden = false;
+}

@@ -1,0 +1,55 @@
+#include "app/App.h"
+
+#include "app/RunWindow.h"
+#include "app/ShellSeams.h"
+#include "i18n/RadudBasic.h"
+
+#include <cstdint>
+
+void App::DoGo()
+{
+    const std::uint64_t generation = ++m_goGeneration;
+    const std::int32_t t0 = ShellSeams::Ticks();
+    for (;;) {
+        // Differences of the wrapping tick counter, taken in 32 bits.
+        const auto elapsed = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(ShellSeams::Ticks()) - static_cast<std::uint32_t>(t0));
+        const std::int64_t limit = static_cast<std::int64_t>(DelayToStart) * 60;
+        if (elapsed >= limit)
+            break;
+        // Sleep in the event loop until the delay should be over; the window
+        // stays live and a Stop or a newer Go ends this one.
+        ShellSeams::Wait(static_cast<int>((limit - elapsed) * 1000 / 60 + 1));
+        if (generation != m_goGeneration)
+            return;
+    }
+
+    RunWindow* w = m_runWindow;
+    if (!w)
+        return;
+    w->SetTimerEnabled(true);
+    if (w->Index() != 0) {
+        for (int i = 0; i < w->BodyCount(); ++i)
+            w->RestorePosition(i);
+    }
+    w->SetTimerMayGo(true);
+    if (w->Mode() == 1) {
+        w->SetTimeWindowVisible(true);
+        w->SetTimeLine(QStringLiteral("T = ") + RadudBasic::myFormat(w->Time(), QStringLiteral("000.00"))
+                       + RadudBasic::instance().texts().YearStr);
+    }
+}
+
+void App::StopIt()
+{
+    ++m_goGeneration;
+    ShellSeams::WakeWait();
+    RunWindow* w = m_runWindow;
+    if (!w)
+        return;
+    w->SetTimerEnabled(false);
+    w->SetTimerMayGo(false);
+    w->KillStep();
+    for (int i = 0; i < w->BodyCount(); ++i)
+        w->KeepPosition(i);
+}

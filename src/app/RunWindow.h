@@ -1,0 +1,73 @@
+#pragma once
+
+#include "geometry/TPtDbl.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// What the application shell asks of the main window and of the run it
+// holds: the two gates of the step loop, the bodies' kept positions, the
+// time window and the set-up operations. The main window answers through one
+// implementation (App::SetRunWindow); tests give their own.
+class RunWindow {
+public:
+    virtual ~RunWindow() = default;
+
+    // The window itself.
+    virtual void ShowFullScreen() = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    virtual void SetSkyPicture() = 0;
+    virtual void DoResize() = 0;
+
+    // The step loop's gates and the run's state.
+    virtual void SetTimerEnabled(bool on) = 0;
+    virtual bool TimerEnabled() const = 0;
+    virtual void SetTimerMayGo(bool go) = 0;
+    virtual bool TimerMayGo() const = 0;
+    virtual std::int32_t Mode() const = 0;   // 0 introduction, 1 run
+    virtual std::int32_t Index() const = 0;  // steps since the bodies were set up
+    virtual double Time() const = 0;
+    virtual double SkyZoom() const = 0;
+    // Ends the step in flight, if any: the run it belonged to is gone.
+    virtual void KillStep() = 0;
+
+    // Bodies: 0 to BodyCount() - 1.
+    virtual int BodyCount() const = 0;
+    virtual void KeepPosition(int body) = 0;    // SavePos = LastPos
+    virtual void RestorePosition(int body) = 0; // LastPos = SavePos, sprite redrawn and shown
+    virtual void SetBodyVisible(int body, bool visible) = 0;
+
+    // The time window.
+    virtual bool TimeWindowVisible() const = 0;
+    virtual void SetTimeWindowVisible(bool visible) = 0;
+    virtual void SetTimeLine(const QString& text) = 0; // its first line
+
+    // Set-ups of a run and of the introduction.
+    virtual void StartLagrange() = 0;
+    virtual void StartChenciner() = 0;
+    virtual void StartCriss() = 0;
+    virtual void StartPythagore() = 0;
+    virtual void StartSolaire() = 0;
+    virtual void StartFromFile() = 0;
+    virtual void ModifyCalculConditions() = 0;
+    virtual void InitIndroduction() = 0;
+
+    // Editing one body of a run.
+    virtual TPtDbl PPos(int body) const = 0;
+    virtual TPtDbl VVit(int body) const = 0;
+    virtual void SetMotion(int body, const TPtDbl& pos, const TPtDbl& vit) = 0;
+    virtual double Masse(int body) const = 0;
+    virtual void SetMasse(int body, double m) = 0;
+    virtual double Radius(int body) const = 0;
+    virtual void SetRadius(int body, double r) = 0;
+    virtual bool KeepCDG(int body) const = 0;
+    virtual bool KeepQMV(int body) const = 0;
+    virtual void SetKeepFlags(int body, bool keepCDG, bool keepQMV) = 0;
+    virtual void ResizePlanet(int body, std::int32_t side) = 0;
+    virtual void ResetCI() = 0;
+    // The integrator's state from the bodies' positions and velocities.
+    virtual void LoadStateFromBodies() = 0;
+    // Pos from PPos through the scale, sprites placed, LastPos = Pos.
+    virtual void PlaceBodies() = 0;
+};

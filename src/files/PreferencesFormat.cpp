@@ -1,0 +1,185 @@
+#include "files/PreferencesFormat.h"
+
+#include "files/FileNumbers.h"
+#include "files/TextLineStreams.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLowestWindowTop = 100;
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+void KeepIf(bool sensible, std::int32_t value, std::int32_t& target)
+{
+    if (sensible)
+        target = value;
+}
+
+void ReadPenWidth(TextLineReader& in, std::int32_t& target)
+{
+    const std::int32_t width = in.ReadInt();
+    KeepIf(width >= 1, width, target);
+}
+
+void ReadFiniteReal(TextLineReader& in, double& target)
+{
+    const double value = in.ReadReal();
+    if (std::isfinite(value))
+        target = value;
+}
+
+void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage)
+{
+    in.SkipLine();
+    const std::int32_t version = in.ReadInt();
+
+    in.SkipLine();
+    const double length = in.ReadReal();
+    if (std::isfinite(length) && length > 0)
+        rec.Longueur = length;
+
+    in.SkipLine();
+    rec.Unit = in.ReadInt();
+    in.SkipLine();
+    const std::int32_t langage = in.ReadInt();
+    KeepIf(langage >= 0 && langage <= 2, langage, rec.Langage);
+    in.SkipLine();
+    rec.Orientation = in.ReadInt();
+
+    in.SkipLine();
+    rec.MWTop = std::max(in.ReadInt(), kLowestWindowTop);
+    rec.MWLeft = in.ReadInt();
+
+    rec.RecentPaths.clear();
+    in.SkipLine();
+    const std::int32_t count = in.ReadInt();
+    for (std::int32_t i = 0; i < count; ++i)
+        rec.RecentPaths.append(in.ReadLine());
+    rec.IndexDefaultRecent = in.ReadInt();
+
+    in.SkipLine();
+    rec.CheckAtStart = in.ReadBool();
+
+    if (version >= 3) {
+        rec.Automatic = in.ReadInt() == 1;
+        if (rec.Automatic && automaticLangage >= 0 && automaticLangage <= 2)
+            rec.Langage = automaticLangage;
+    }
+    if (version >= 4) {
+        in.SkipLine();
+        rec.SkyBackgroundIsStandard = in.ReadBool();
+        if (!rec.SkyBackgroundIsStandard)
+            rec.SkyPictAbsolutePath = in.ReadLine();
+    }
+    if (version >= 5) {
+        in.SkipLine();
+        const std::int32_t craft = in.ReadInt();
+        KeepIf(craft >= 0 && craft <= 3, craft, rec.SpaceCraft);
+    }
+    if (version >= 6) {
+        in.SkipLine();
+        rec.Color1 = ReadColor(in);
+        rec.Color2 = ReadColor(in);
+        rec.Color3 = ReadColor(in);
+        in.SkipLine();
+        rec.PenVis1 = in.ReadBool();
+        rec.PenVis2 = in.ReadBool();
+        rec.PenVis3 = in.ReadBool();
+        in.SkipLine();
+        ReadPenWidth(in, rec.PenSize1);
+        ReadPenWidth(in, rec.PenSize2);
+        ReadPenWidth(in, rec.PenSize3);
+    }
+    if (version >= 7) {
+        in.SkipLine();
+        ReadFiniteReal(in, rec.RotationP2);
+        ReadFiniteReal(in, rec.RotationP3);
+    }
+    if (version >= 8) {
+        in.SkipLine();
+        const std::int32_t delay = in.ReadInt();
+        KeepIf(delay >= 0, delay, rec.DelayToStart);
+    }
+}
+
+} // namespace
+
+QStringList PreferencesLines(const PreferencesRecord& rec)
+{
+    TextLineWriter out;
+    out.WriteLine(QStringLiteral("PrefsVersion"));
+    out.WriteInt(rec.PrefVersion);
+    out.WriteLine(QStringLiteral("Ref Length"));
+    out.WriteLine(FormatFixedDecimals(rec.Longueur, 5));
+    out.WriteLine(QStringLiteral("Units"));
+    out.WriteInt(rec.Unit);
+    out.WriteLine(QStringLiteral("Langage"));
+    out.WriteInt(rec.Langage);
+    out.WriteLine(QStringLiteral("Orientation"));
+    out.WriteInt(rec.Orientation);
+    out.WriteLine(QStringLiteral("Old MW position"));
+    out.WriteInt(rec.MWTop);
+    out.WriteInt(rec.MWLeft);
+
+    QStringList paths;
+    for (const QString& path : rec.RecentPaths)
+        if (!HasLineBreak(path))
+            paths.append(path);
+    out.WriteLine(QStringLiteral("NbrRecents"));
+    out.WriteInt(static_cast<std::int32_t>(paths.size()));
+    for (const QString& path : paths)
+        out.WriteLine(path);
+    out.WriteInt(rec.IndexDefaultRecent);
+
+    out.WriteLine(QStringLiteral("CheckAtStart"));
+    out.WriteBool(rec.CheckAtStart);
+    out.WriteLine(rec.Automatic ? QStringLiteral("1") : QStringLiteral("0"));
+
+    const bool standardSky = rec.SkyBackgroundIsStandard || HasLineBreak(rec.SkyPictAbsolutePath);
+    out.WriteLine(QStringLiteral("SkyBackground"));
+    out.WriteBool(standardSky);
+    if (!standardSky)
+        out.WriteLine(rec.SkyPictAbsolutePath);
+
+    out.WriteLine(QStringLiteral("Spacecraft"));
+    out.WriteInt(rec.SpaceCraft);
+    out.WriteLine(QStringLiteral("Colors"));
+    WriteColor(out, rec.Color1);
+    WriteColor(out, rec.Color2);
+    WriteColor(out, rec.Color3);
+    out.WriteLine(QStringLiteral("Visibility"));
+    out.WriteBool(rec.PenVis1);
+    out.WriteBool(rec.PenVis2);
+    out.WriteBool(rec.PenVis3);
+    out.WriteLine(QStringLiteral("PenSize"));
+    out.WriteInt(rec.PenSize1);
+    out.WriteInt(rec.PenSize2);
+    out.WriteInt(rec.PenSize3);
+    out.WriteLine(QStringLiteral("Rotations"));
+    out.WriteLine(FormatScientific(rec.RotationP2, 6));
+    out.WriteLine(FormatScientific(rec.RotationP3, 6));
+    out.WriteLine(QStringLiteral("DelayToStart"));
+    out.WriteInt(rec.DelayToStart);
+    return out.Lines();
+}
+
+PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesRecord& record,
+                                       int automaticLangage)
+{
+    TextLineReader in(lines);
+    PreferencesParse result;
+    try {
+        ReadBlocks(in, record, automaticLangage);
+    } catch (const LineReadFailure& failure) {
+        result.ok = false;
+        result.failedLine = failure.lineNumber;
+        result.reason = QString::fromUtf8(failure.what());
+    }
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "files/PreferencesRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+// The layout of the preferences file, version 8: one label or value per
+// line in a fixed order, later blocks read only when the file's version has
+// them. No file is touched here.
+
+// The lines of a version-8 file for the record. A stored path holding a line
+// break would shift every later line: such a recent path is left out and
+// such a sky picture path is written as the standard sky.
+QStringList PreferencesLines(const PreferencesRecord& record);
+
+struct PreferencesParse {
+    bool ok = true;
+    int failedLine = 0; // 1-based, when not ok
+    QString reason;     // when not ok
+};
+
+// Reads the lines by position over the record, which holds the defaults.
+// Every value is stored as soon as it is read, so after a failure the values
+// before the failing line are the file's and the rest keep their defaults.
+// Values that make no sense keep their defaults. automaticLangage is the
+// system's language, taken when the file says the language is automatic.
+PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesRecord& record,
+                                       int automaticLangage);

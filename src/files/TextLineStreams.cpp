@@ -1,0 +1,56 @@
+#include "files/TextLineStreams.h"
+
+#include "files/FileNumbers.h"
+
+#include <algorithm>
+
+QString TextLineReader::ReadLine()
+{
+    if (m_next >= m_lines.size())
+        throw LineReadFailure(m_next + 1, "the file ends too early");
+    return m_lines.at(m_next++);
+}
+
+std::int32_t TextLineReader::ReadInt()
+{
+    const QString line = ReadLine();
+    const std::optional<std::int32_t> value = LeadingInt32(line);
+    if (!value)
+        throw LineReadFailure(m_next, "a whole number was expected");
+    return *value;
+}
+
+double TextLineReader::ReadReal()
+{
+    const QString line = ReadLine();
+    const std::optional<double> value = LeadingNumber(line);
+    if (!value)
+        throw LineReadFailure(m_next, "a number was expected");
+    return *value;
+}
+
+bool TextLineReader::ReadBool()
+{
+    return ReadLine().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
+}
+
+void TextLineWriter::WriteBool(bool value)
+{
+    m_lines.append(value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void WriteColor(TextLineWriter& out, const QColor& color)
+{
+    const QRgb rgb = color.rgb();
+    out.WriteInt((rgb >> 16) & 255);
+    out.WriteInt((rgb >> 8) & 255);
+    out.WriteInt(rgb & 255);
+}
+
+QColor ReadColor(TextLineReader& in)
+{
+    const int red = std::clamp(in.ReadInt(), 0, 255);
+    const int green = std::clamp(in.ReadInt(), 0, 255);
+    const int blue = std::clamp(in.ReadInt(), 0, 255);
+    return QColor(red, green, blue);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <stdexcept>
+
+// Line streams over a file held in memory, as the file formats use them:
+// one value or label per line, read strictly by position.
+
+// Thrown when a reader runs out of lines or meets a line without the number
+// it needs; the format's entry point catches it as a read failure.
+class LineReadFailure : public std::runtime_error {
+public:
+    LineReadFailure(int lineNumber, const char* what)
+        : std::runtime_error(what), lineNumber(lineNumber) { }
+    int lineNumber; // 1-based line that failed
+};
+
+class TextLineReader {
+public:
+    explicit TextLineReader(QStringList lines) : m_lines(std::move(lines)) { }
+
+    QString ReadLine();
+    void SkipLine() { ReadLine(); }
+    std::int32_t ReadInt();
+    double ReadReal();
+    // A line is true when it says "true", in any letter case.
+    bool ReadBool();
+    int LinesRead() const { return m_next; }
+
+private:
+    QStringList m_lines;
+    int m_next = 0;
+};
+
+class TextLineWriter {
+public:
+    void WriteLine(const QString& line) { m_lines.append(line); }
+    void WriteInt(std::int32_t value) { m_lines.append(QString::number(value)); }
+    void WriteBool(bool value);
+    const QStringList& Lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// A colour as three decimal lines red, green, blue; components read outside
+// 0 to 255 are brought back into it.
+void WriteColor(TextLineWriter& out, const QColor& color);
+QColor ReadColor(TextLineReader& in);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The list of the conditions files read most recently, at most fifteen,
+// oldest first. The preferences file carries it from one run to the next;
+// the recent-files submenu shows it and rebuilds itself on listChanged.
+class OpenRecentModule_200 : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxRecents = 15;
+
+    static OpenRecentModule_200& instance();
+
+    // Absolute paths and their display names, index 0 the oldest.
+    QStringList FilePathName;
+    QStringList FileSurName;
+    std::int32_t NbrRecents = 0;
+    // True when the last AddRecent found its path already listed.
+    bool Swapped = false;
+    // An entry index that only travels through the preferences file.
+    std::int32_t IndexDefaultRecent = -1;
+
+    // Empties the list; Swapped keeps its value.
+    void InitRecents();
+    // Makes the path the newest entry: a listed path is exchanged with the
+    // newest one, a new path is appended and the oldest dropped beyond
+    // fifteen.
+    void AddRecent(const QString& path);
+    // Forgets the first entry with this path; nothing when none has it.
+    void DeleteRecent(const QString& path);
+
+    // The shown name of a path: its folder's name, the separator and the
+    // file's name; a path without separator is its own display name.
+    static QString DisplayName(const QString& path);
+
+signals:
+    // After every change of the list.
+    void listChanged();
+};

@@ -1,0 +1,7 @@
+#include "update/SparkleModule.h"
+
+SparkleModule& SparkleModule::instance()
+{
+    static SparkleModule theModule;
+    return theModule;
+}

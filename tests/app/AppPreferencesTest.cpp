@@ -1,0 +1,235 @@
+#include "app/App.h"
+#include "files/PreferencesFile.h"
+#include "files/PreferencesFormat.h"
+#include "i18n/AutoLangModule.h"
+#include "i18n/RadudBasic.h"
+#include "recent/OpenRecentModule_200.h"
+#include "support/RecordingMessages.h"
+#include "update/SparkleModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class AppPreferencesTest : public ::testing::Test {
+protected:
+    App& app = App::instance();
+    RecordingMessages messages;
+
+    void SetUp() override
+    {
+        radud().Langage = 0;
+        radud().SetLangage();
+        radud().MWTop = 140;
+        radud().MWLeft = 60;
+        app.SetPreferencesDefaults();
+        QDir(app.PrefFile).removeRecursively();
+        QFile::remove(app.PrefFile);
+        QFile::remove(PreferencesBackupPath(app.PrefFile));
+    }
+
+    void TearDown() override
+    {
+        QDir(app.PrefFile).removeRecursively();
+        QFile::remove(app.PrefFile);
+        QFile::remove(PreferencesBackupPath(app.PrefFile));
+    }
+
+    // Reading again as a new launch does: defaults first.
+    void Relaunch()
+    {
+        app.SetPreferencesDefaults();
+        app.ReadPreferences();
+    }
+};
+
+TEST_F(AppPreferencesTest, FileLivesInVantorelleUnderTheConfigurationFolder)
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    EXPECT_EQ(app.PrefFile, config + "/Vantorelle/MacPrefsOrbivelle.txt");
+    EXPECT_TRUE(QDir(config + "/Vantorelle").exists());
+}
+
+TEST_F(AppPreferencesTest, FirstLaunchWritesTheDefaultsWithoutAMessage)
+{
+    app.ReadPreferences();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    const QByteArray lang = QByteArray::number(AutoLangModule::AutomaticValue());
+    const QByteArray expected =
+        "PrefsVersion\n8\nRef Length\n135.00000\nUnits\n0\nLangage\n" + lang +
+        "\nOrientation\n1\nOld MW position\n140\n60\nNbrRecents\n0\n-1\n"
+        "CheckAtStart\nfalse\n1\nSkyBackground\ntrue\nSpacecraft\n0\n"
+        "Colors\n255\n0\n0\n0\n255\n0\n0\n0\n255\n"
+        "Visibility\ntrue\ntrue\ntrue\nPenSize\n1\n1\n1\n"
+        "Rotations\n4.100000e+00\n8.300000e+00\nDelayToStart\n0\n";
+    EXPECT_EQ(Bytes(app.PrefFile), expected);
+}
+
+TEST_F(AppPreferencesTest, ChangedSettingsSurviveARelaunch)
+{
+    app.Longueur = 150.5;
+    app.Unit = 1;
+    app.Orientation = 2;
+    radud().Langage = 2;
+    AutoLangModule::instance().Automatic = false;
+    radud().MWTop = 300;
+    radud().MWLeft = 5;
+    OpenRecentModule_200& recents = OpenRecentModule_200::instance();
+    recents.AddRecent("/home/ann/Inits/run one.txt");
+    recents.AddRecent("/home/ann/Données/Übung.txt");
+    recents.AddRecent("/home/ann/Inits/run three.txt");
+    SparkleModule::instance().CheckAtStart = true;
+    app.SkyBackgroundIsStandard = false;
+    app.SkyPictAbsolutePath = "/home/ann/ciel étoilé.png";
+    app.SpaceCraft = 2;
+    app.Color1 = QColor(10, 20, 30);
+    app.Color2 = QColor(40, 50, 60);
+    app.Color3 = QColor(70, 80, 90);
+    app.PenVis2 = false;
+    app.PenSize3 = 4;
+    app.RotationP2 = 2.5;
+    app.RotationP3 = 6.75;
+    app.DelayToStart = 3;
+    ASSERT_TRUE(app.WritePreferences());
+
+    Relaunch();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(app.Longueur, 150.5);
+    EXPECT_EQ(app.Scale, 150.5 / 500);
+    EXPECT_EQ(app.Unit, 1);
+    EXPECT_EQ(app.Orientation, 2);
+    EXPECT_EQ(radud().Langage, 2);
+    EXPECT_FALSE(AutoLangModule::instance().Automatic);
+    EXPECT_EQ(radud().MWTop, 300);
+    EXPECT_EQ(radud().MWLeft, 5);
+    EXPECT_EQ(recents.FilePathName,
+              (QStringList{"/home/ann/Inits/run one.txt", "/home/ann/Données/Übung.txt",
+                           "/home/ann/Inits/run three.txt"}));
+    EXPECT_EQ(recents.NbrRecents, 3);
+    EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
+    EXPECT_FALSE(app.SkyBackgroundIsStandard);
+    EXPECT_EQ(app.SkyPictAbsolutePath, "/home/ann/ciel étoilé.png");
+    EXPECT_EQ(app.SpaceCraft, 2);
+    EXPECT_EQ(app.Color1, QColor(10, 20, 30));
+    EXPECT_EQ(app.Color2, QColor(40, 50, 60));
+    EXPECT_EQ(app.Color3, QColor(70, 80, 90));
+    EXPECT_TRUE(app.PenVis1);
+    EXPECT_FALSE(app.PenVis2);
+    EXPECT_EQ(app.PenSize3, 4);
+    EXPECT_EQ(app.RotationP2, 2.5);
+    EXPECT_EQ(app.RotationP3, 6.75);
+    EXPECT_EQ(app.DelayToStart, 3);
+}
+
+TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
+{
+    const QByteArray handWritten =
+        "PrefsVersion\r\n2\r\nRef Length\r\n120,00000\r\nUnits\r\n0\r\nLangage\r\n1\r\n"
+        "Orientation\r\n1\r\nOld MW position\r\n50\r\n-20\r\n"
+        "NbrRecents\r\n1\r\n/data/Inits/old.txt\r\n-1\r\nCheckAtStart\r\ntrue\r\n";
+    PutBytes(app.PrefFile, handWritten);
+    Relaunch();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(Bytes(app.PrefFile), handWritten);
+    EXPECT_EQ(app.Longueur, 120.0);
+    EXPECT_EQ(radud().Langage, 1);
+    EXPECT_TRUE(AutoLangModule::instance().Automatic);
+    EXPECT_EQ(radud().MWTop, 100);
+    EXPECT_EQ(radud().MWLeft, -20);
+    EXPECT_EQ(OpenRecentModule_200::instance().FilePathName, QStringList{"/data/Inits/old.txt"});
+    EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
+    EXPECT_TRUE(app.SkyBackgroundIsStandard);
+    EXPECT_EQ(app.RotationP3, 8.3);
+}
+
+TEST_F(AppPreferencesTest, CorruptFileGivesOneMessageACleanFileAndABackup)
+{
+    const QByteArray garbage = "\x89PNG\r\n\x1a\n\x00\x00 not preferences at all";
+    PutBytes(app.PrefFile, garbage);
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].warning);
+    EXPECT_EQ(messages.shown[0].title, "Warning !");
+    EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt. Read error.");
+    EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile)), garbage);
+
+    PreferencesRecord rewritten;
+    ASSERT_EQ(ReadPreferencesFile(app.PrefFile, rewritten, 0).status,
+              PreferencesFileRead::Status::Ok);
+    EXPECT_EQ(rewritten.Longueur, 135.0);
+
+    messages.shown.clear();
+    Relaunch();
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(AppPreferencesTest, TruncatedFileIsRewrittenFromWhatWasRead)
+{
+    PutBytes(app.PrefFile,
+             "PrefsVersion\n8\nRef Length\n140.00000\nUnits\n0\nLangage\n0\nOrientation\n2\n"
+             "Old MW position\n200\n10\nNbrRecents\n3\n/a/one.txt\n/a/two.txt\n");
+    Relaunch();
+    EXPECT_EQ(messages.shown.size(), 1);
+    PreferencesRecord rewritten;
+    ASSERT_EQ(ReadPreferencesFile(app.PrefFile, rewritten, 0).status,
+              PreferencesFileRead::Status::Ok);
+    EXPECT_EQ(rewritten.Longueur, 140.0);
+    EXPECT_EQ(rewritten.Orientation, 2);
+    EXPECT_EQ(rewritten.RecentPaths, (QStringList{"/a/one.txt", "/a/two.txt"}));
+    EXPECT_EQ(rewritten.SpaceCraft, 0);
+}
+
+TEST_F(AppPreferencesTest, WriteOverAFolderShowsTheErrorAndKeepsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(app.PrefFile + "/keep"));
+    EXPECT_FALSE(app.WritePreferences());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, "Warning !");
+    EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: "));
+    EXPECT_TRUE(QDir(app.PrefFile + "/keep").exists());
+    EXPECT_TRUE(app.PreferencesFileInUse);
+}
+
+TEST_F(AppPreferencesTest, FailedWriteLeavesTheOldFileWhole)
+{
+    app.DelayToStart = 9;
+    ASSERT_TRUE(app.WritePreferences());
+    const QByteArray before = Bytes(app.PrefFile);
+    // Tests run as root, whom permissions do not stop: the write is made to
+    // fail by a folder that is missing; the file written before stays whole.
+    const QString kept = app.PrefFile;
+    app.PrefFile = app.PrefsFolder + "/gone/MacPrefsOrbivelle.txt";
+    app.DelayToStart = 1;
+    EXPECT_FALSE(app.WritePreferences());
+    app.PrefFile = kept;
+    EXPECT_EQ(Bytes(app.PrefFile), before);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt: Destination does not exist");
+}
+
+TEST_F(AppPreferencesTest, FolderAtTheFilesPlaceIsReportedAndNotTouched)
+{
+    ASSERT_TRUE(QDir().mkpath(app.PrefFile + "/keep"));
+    Relaunch();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(QDir(app.PrefFile + "/keep").exists());
+    EXPECT_FALSE(QFile::exists(PreferencesBackupPath(app.PrefFile)));
+}
+
+} // namespace

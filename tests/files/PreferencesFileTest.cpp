@@ -1,0 +1,149 @@
+#include "files/FileErrorCode.h"
+#include "files/PreferencesFile.h"
+#include "files/PreferencesFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class PreferencesFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("MacPrefsOrbivelle.txt"); }
+
+    void WriteBytes(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadBytes(const QString& p) const
+    {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+PreferencesRecord SomeRecord()
+{
+    PreferencesRecord rec;
+    rec.Langage = 1;
+    rec.Automatic = false;
+    rec.MWTop = 200;
+    rec.RecentPaths = {"/home/zoë/Mes Données/run 1.txt", "/srv/Übung/ß.txt"};
+    rec.SkyBackgroundIsStandard = false;
+    rec.SkyPictAbsolutePath = "/home/zoë/ciel étoilé.png";
+    rec.Longueur = 99.125;
+    rec.RotationP2 = 1.5;
+    return rec;
+}
+
+TEST_F(PreferencesFileTest, WrittenFileReadsBackWithNonAsciiPaths)
+{
+    ASSERT_TRUE(WritePreferencesFile(path(), SomeRecord()).ok);
+    PreferencesRecord read;
+    const PreferencesFileRead result = ReadPreferencesFile(path(), read, 0);
+    ASSERT_EQ(result.status, PreferencesFileRead::Status::Ok) << result.reason.toStdString();
+    EXPECT_EQ(read.RecentPaths, SomeRecord().RecentPaths);
+    EXPECT_EQ(read.SkyPictAbsolutePath, SomeRecord().SkyPictAbsolutePath);
+    EXPECT_EQ(read.Longueur, 99.125);
+    EXPECT_EQ(read.RotationP2, 1.5);
+    EXPECT_EQ(read.Langage, 1);
+    EXPECT_FALSE(read.Automatic);
+}
+
+TEST_F(PreferencesFileTest, WrittenAsUtf8WithLineFeeds)
+{
+    ASSERT_TRUE(WritePreferencesFile(path(), SomeRecord()).ok);
+    const QByteArray bytes = ReadBytes(path());
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.startsWith("PrefsVersion\n8\nRef Length\n99.12500\n"));
+    EXPECT_TRUE(bytes.contains("/srv/\xC3\x9C" "bung/\xC3\x9F.txt\n"));
+    EXPECT_TRUE(bytes.endsWith("DelayToStart\n0\n"));
+}
+
+TEST_F(PreferencesFileTest, CrlfFileReadsLikeTheLfOne)
+{
+    QByteArray bytes = QStringList(PreferencesLines(SomeRecord())).join("\r\n").toUtf8() + "\r\n";
+    WriteBytes(bytes);
+    PreferencesRecord read;
+    ASSERT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::Ok);
+    EXPECT_EQ(read.RecentPaths, SomeRecord().RecentPaths);
+    EXPECT_EQ(read.SkyPictAbsolutePath, SomeRecord().SkyPictAbsolutePath);
+}
+
+TEST_F(PreferencesFileTest, NoFileIsMissing)
+{
+    PreferencesRecord read;
+    EXPECT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::Missing);
+}
+
+TEST_F(PreferencesFileTest, EmptyFileIsAReadFailure)
+{
+    WriteBytes("");
+    PreferencesRecord read;
+    EXPECT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::ReadFailed);
+}
+
+TEST_F(PreferencesFileTest, OversizedFileIsAReadFailure)
+{
+    WriteBytes(QByteArray(kPreferencesFileMaxBytes + 1, '7'));
+    PreferencesRecord read;
+    EXPECT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::ReadFailed);
+}
+
+TEST_F(PreferencesFileTest, FolderAtThePathCannotBeOpened)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("MacPrefsOrbivelle.txt"));
+    PreferencesRecord read;
+    const PreferencesFileRead result = ReadPreferencesFile(path(), read, 0);
+    EXPECT_EQ(result.status, PreferencesFileRead::Status::OpenFailed);
+    EXPECT_NE(result.errorCode, FileErrorCode::None);
+}
+
+TEST_F(PreferencesFileTest, FifoAtThePathNeitherHangsNorReads)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    PreferencesRecord read;
+    EXPECT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::OpenFailed);
+}
+
+TEST_F(PreferencesFileTest, FailedWriteReportsACodeAndLeavesWhatWasThere)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("MacPrefsOrbivelle.txt/inside"));
+    const PreferencesFileWrite result = WritePreferencesFile(path(), SomeRecord());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.errorCode, FileErrorCode::None);
+    EXPECT_TRUE(QDir(path() + "/inside").exists());
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(PreferencesFileTest, WriteIntoMissingFolderSaysTheDestinationIsMissing)
+{
+    const PreferencesFileWrite result =
+        WritePreferencesFile(dir.filePath("gone/MacPrefsOrbivelle.txt"), SomeRecord());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorCode, FileErrorCode::DestinationMissing);
+}
+
+TEST_F(PreferencesFileTest, UnreadableFileIsSetAsideWhole)
+{
+    WriteBytes("my hand edit\n");
+    ASSERT_TRUE(SetAsideUnreadablePreferences(path()));
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_EQ(ReadBytes(PreferencesBackupPath(path())), "my hand edit\n");
+
+    // A later failure replaces the earlier backup.
+    WriteBytes("second edit\n");
+    ASSERT_TRUE(SetAsideUnreadablePreferences(path()));
+    EXPECT_EQ(ReadBytes(PreferencesBackupPath(path())), "second edit\n");
+}
+
+} // namespace

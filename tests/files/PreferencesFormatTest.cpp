@@ -1,0 +1,369 @@
+#include "files/PreferencesFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The lines a first launch writes on a French system whose window stands at
+// (top 120, left 30).
+const QStringList kFirstLaunch{
+    "PrefsVersion", "8",
+    "Ref Length", "135.00000",
+    "Units", "0",
+    "Langage", "1",
+    "Orientation", "1",
+    "Old MW position", "120", "30",
+    "NbrRecents", "0", "-1",
+    "CheckAtStart", "false",
+    "1",
+    "SkyBackground", "true",
+    "Spacecraft", "0",
+    "Colors", "255", "0", "0", "0", "255", "0", "0", "0", "255",
+    "Visibility", "true", "true", "true",
+    "PenSize", "1", "1", "1",
+    "Rotations", "4.100000e+00", "8.300000e+00",
+    "DelayToStart", "0",
+};
+
+PreferencesRecord FirstLaunchRecord()
+{
+    PreferencesRecord rec;
+    rec.Langage = 1;
+    rec.MWTop = 120;
+    rec.MWLeft = 30;
+    return rec;
+}
+
+// A record whose every value differs from its default.
+PreferencesRecord ChangedRecord()
+{
+    PreferencesRecord rec;
+    rec.Longueur = 142.25;
+    rec.Unit = 1;
+    rec.Langage = 2;
+    rec.Orientation = 2;
+    rec.MWTop = 230;
+    rec.MWLeft = -20;
+    rec.RecentPaths = {"/home/ann/Inits/first run.txt", "/home/ann/Données/Übung 2.txt",
+                       "/tmp/Inits(3).txt"};
+    rec.IndexDefaultRecent = 1;
+    rec.CheckAtStart = true;
+    rec.Automatic = false;
+    rec.SkyBackgroundIsStandard = false;
+    rec.SkyPictAbsolutePath = "/home/ann/Bilder/Himmel über mir.png";
+    rec.SpaceCraft = 3;
+    rec.Color1 = QColor(1, 2, 3);
+    rec.Color2 = QColor(250, 128, 0);
+    rec.Color3 = QColor(17, 0, 200);
+    rec.PenVis1 = false;
+    rec.PenVis2 = true;
+    rec.PenVis3 = false;
+    rec.PenSize1 = 2;
+    rec.PenSize2 = 5;
+    rec.PenSize3 = 9;
+    rec.RotationP2 = 3.25;
+    rec.RotationP3 = -12.5;
+    rec.DelayToStart = 7;
+    return rec;
+}
+
+void ExpectSameRecord(const PreferencesRecord& a, const PreferencesRecord& b)
+{
+    EXPECT_EQ(a.Longueur, b.Longueur);
+    EXPECT_EQ(a.Unit, b.Unit);
+    EXPECT_EQ(a.Langage, b.Langage);
+    EXPECT_EQ(a.Orientation, b.Orientation);
+    EXPECT_EQ(a.MWTop, b.MWTop);
+    EXPECT_EQ(a.MWLeft, b.MWLeft);
+    EXPECT_EQ(a.RecentPaths, b.RecentPaths);
+    EXPECT_EQ(a.IndexDefaultRecent, b.IndexDefaultRecent);
+    EXPECT_EQ(a.CheckAtStart, b.CheckAtStart);
+    EXPECT_EQ(a.Automatic, b.Automatic);
+    EXPECT_EQ(a.SkyBackgroundIsStandard, b.SkyBackgroundIsStandard);
+    EXPECT_EQ(a.SkyPictAbsolutePath, b.SkyPictAbsolutePath);
+    EXPECT_EQ(a.SpaceCraft, b.SpaceCraft);
+    EXPECT_EQ(a.Color1, b.Color1);
+    EXPECT_EQ(a.Color2, b.Color2);
+    EXPECT_EQ(a.Color3, b.Color3);
+    EXPECT_EQ(a.PenVis1, b.PenVis1);
+    EXPECT_EQ(a.PenVis2, b.PenVis2);
+    EXPECT_EQ(a.PenVis3, b.PenVis3);
+    EXPECT_EQ(a.PenSize1, b.PenSize1);
+    EXPECT_EQ(a.PenSize2, b.PenSize2);
+    EXPECT_EQ(a.PenSize3, b.PenSize3);
+    EXPECT_EQ(a.RotationP2, b.RotationP2);
+    EXPECT_EQ(a.RotationP3, b.RotationP3);
+    EXPECT_EQ(a.DelayToStart, b.DelayToStart);
+}
+
+PreferencesParse Parse(const QStringList& lines, PreferencesRecord& rec, int automatic = 0)
+{
+    return ParsePreferencesLines(lines, rec, automatic);
+}
+
+TEST(PreferencesFormat, FirstLaunchFileLineByLine)
+{
+    const QStringList lines = PreferencesLines(FirstLaunchRecord());
+    ASSERT_EQ(lines.size(), 46);
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], kFirstLaunch[i]) << "line " << i + 1;
+}
+
+TEST(PreferencesFormat, EveryValueComesBackInEachLanguage)
+{
+    for (int langage = 0; langage <= 2; ++langage) {
+        PreferencesRecord written = ChangedRecord();
+        written.Langage = langage;
+        PreferencesRecord read;
+        ASSERT_TRUE(Parse(PreferencesLines(written), read).ok);
+        ExpectSameRecord(read, written);
+    }
+}
+
+TEST(PreferencesFormat, UserSkyPictureAddsOnePathLine)
+{
+    PreferencesRecord rec = FirstLaunchRecord();
+    rec.SkyBackgroundIsStandard = false;
+    rec.SkyPictAbsolutePath = "/pics/sky.jpg";
+    const QStringList lines = PreferencesLines(rec);
+    ASSERT_EQ(lines.size(), 47);
+    EXPECT_EQ(lines[20], "false");
+    EXPECT_EQ(lines[21], "/pics/sky.jpg");
+    EXPECT_EQ(lines[22], "Spacecraft");
+}
+
+TEST(PreferencesFormat, RecentPathsAreWrittenOldestFirstAfterTheirCount)
+{
+    PreferencesRecord rec = FirstLaunchRecord();
+    rec.RecentPaths = {"/a.txt", "/b c.txt"};
+    const QStringList lines = PreferencesLines(rec);
+    ASSERT_EQ(lines.size(), 48);
+    EXPECT_EQ(lines.mid(13, 5), (QStringList{"NbrRecents", "2", "/a.txt", "/b c.txt", "-1"}));
+}
+
+TEST(PreferencesFormat, PathsWithLineBreaksAreNeverWritten)
+{
+    PreferencesRecord rec = FirstLaunchRecord();
+    rec.RecentPaths = {"/a.txt", "/evil\nPrefsVersion", "/c.txt"};
+    rec.SkyBackgroundIsStandard = false;
+    rec.SkyPictAbsolutePath = "/sky\r.png";
+    PreferencesRecord read;
+    ASSERT_TRUE(Parse(PreferencesLines(rec), read).ok);
+    EXPECT_EQ(read.RecentPaths, (QStringList{"/a.txt", "/c.txt"}));
+    EXPECT_TRUE(read.SkyBackgroundIsStandard);
+    EXPECT_EQ(read.DelayToStart, 0);
+    EXPECT_EQ(PreferencesLines(rec).size(), 48);
+}
+
+TEST(PreferencesFormat, WindowTopIsAtLeast100AndLeftAsStored)
+{
+    QStringList lines = kFirstLaunch;
+    lines[11] = "50";
+    lines[12] = "-20";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_EQ(rec.MWTop, 100);
+    EXPECT_EQ(rec.MWLeft, -20);
+}
+
+TEST(PreferencesFormat, AutomaticFlagChoosesBetweenFileAndSystemLanguage)
+{
+    QStringList lines = kFirstLaunch;
+    lines[7] = "2";
+
+    lines[18] = "0";
+    PreferencesRecord fixed;
+    ASSERT_TRUE(Parse(lines, fixed, 1).ok);
+    EXPECT_FALSE(fixed.Automatic);
+    EXPECT_EQ(fixed.Langage, 2);
+
+    lines[18] = "1";
+    PreferencesRecord automatic;
+    automatic.Automatic = false;
+    ASSERT_TRUE(Parse(lines, automatic, 1).ok);
+    EXPECT_TRUE(automatic.Automatic);
+    EXPECT_EQ(automatic.Langage, 1);
+}
+
+TEST(PreferencesFormat, VersionTwoReadsThroughTheUpdateFlagOnly)
+{
+    const QStringList lines{
+        "PrefsVersion", "2", "Ref Length", "140.5", "Units", "1", "Langage", "2",
+        "Orientation", "2", "Old MW position", "150", "40",
+        "NbrRecents", "1", "/home/bo/Inits/x.txt", "-1",
+        "CheckAtStart", "true",
+        // What follows belongs to later versions and must be ignored.
+        "0", "SkyBackground", "false", "/never.png"};
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec, 0).ok);
+    EXPECT_EQ(rec.Longueur, 140.5);
+    EXPECT_EQ(rec.Unit, 1);
+    EXPECT_EQ(rec.Langage, 2);
+    EXPECT_EQ(rec.Orientation, 2);
+    EXPECT_EQ(rec.RecentPaths, QStringList{"/home/bo/Inits/x.txt"});
+    EXPECT_TRUE(rec.CheckAtStart);
+    EXPECT_TRUE(rec.Automatic);
+    EXPECT_TRUE(rec.SkyBackgroundIsStandard);
+    EXPECT_EQ(rec.SkyPictAbsolutePath, "");
+}
+
+TEST(PreferencesFormat, VersionFiveKeepsTheLaterDefaults)
+{
+    QStringList lines = PreferencesLines(ChangedRecord());
+    lines[1] = "5";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_EQ(rec.SpaceCraft, 3);
+    const PreferencesRecord defaults;
+    EXPECT_EQ(rec.Color1, defaults.Color1);
+    EXPECT_EQ(rec.PenVis1, true);
+    EXPECT_EQ(rec.PenSize3, 1);
+    EXPECT_EQ(rec.RotationP2, 4.1);
+    EXPECT_EQ(rec.DelayToStart, 0);
+}
+
+TEST(PreferencesFormat, LaterVersionIsReadAsEightAndExtraLinesIgnored)
+{
+    QStringList lines = PreferencesLines(ChangedRecord());
+    lines[1] = "9";
+    lines << "NewBlock" << "whatever";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    ExpectSameRecord(rec, ChangedRecord());
+}
+
+TEST(PreferencesFormat, CommaDecimalsAndOtherLabelsAreRead)
+{
+    QStringList lines = PreferencesLines(ChangedRecord());
+    for (QString& line : lines)
+        if (line == "142.25000" || line.endsWith("e+00") || line.endsWith("e+01"))
+            line.replace('.', ',');
+    lines[0] = "Version of the preferences";
+    lines[4] = "Einheiten";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    ExpectSameRecord(rec, ChangedRecord());
+}
+
+TEST(PreferencesFormat, OnlyTrueInAnyCaseIsTrue)
+{
+    QStringList lines = kFirstLaunch;
+    lines[34] = "TRUE";
+    lines[35] = "yes";
+    lines[36] = "1";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_TRUE(rec.PenVis1);
+    EXPECT_FALSE(rec.PenVis2);
+    EXPECT_FALSE(rec.PenVis3);
+}
+
+TEST(PreferencesFormat, SkyLineOtherThanTrueTakesTheNextLineAsPath)
+{
+    QStringList lines = kFirstLaunch;
+    lines[20] = "no";
+    lines.insert(21, "/pics/mine.png");
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_FALSE(rec.SkyBackgroundIsStandard);
+    EXPECT_EQ(rec.SkyPictAbsolutePath, "/pics/mine.png");
+}
+
+struct OutOfRangeCase {
+    int line;          // 0-based line of kFirstLaunch to replace
+    const char* text;
+};
+
+class PreferencesOutOfRange : public ::testing::TestWithParam<OutOfRangeCase> { };
+
+TEST_P(PreferencesOutOfRange, SenselessValuesKeepTheirDefaults)
+{
+    QStringList lines = kFirstLaunch;
+    lines[18] = "0"; // the file's language counts
+    lines[GetParam().line] = GetParam().text;
+    PreferencesRecord rec = FirstLaunchRecord();
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    PreferencesRecord expected = FirstLaunchRecord();
+    expected.Automatic = false;
+    ExpectSameRecord(rec, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PreferencesOutOfRange,
+    ::testing::Values(
+        OutOfRangeCase{3, "0"},        // length not above 0
+        OutOfRangeCase{3, "-5.5"},
+        OutOfRangeCase{3, "1e999"},    // not finite
+        OutOfRangeCase{7, "3"},        // language
+        OutOfRangeCase{7, "-1"},
+        OutOfRangeCase{22, "4"},       // spacecraft
+        OutOfRangeCase{22, "-1"},
+        OutOfRangeCase{38, "0"},       // pen width
+        OutOfRangeCase{40, "-3"},
+        OutOfRangeCase{42, "1e999"},   // rotation not finite
+        OutOfRangeCase{43, "-1e999"},
+        OutOfRangeCase{45, "-2"}));    // start delay
+
+TEST(PreferencesFormat, ColourComponentsAreClamped)
+{
+    QStringList lines = kFirstLaunch;
+    lines[24] = "300";
+    lines[25] = "-5";
+    lines[26] = "128";
+    PreferencesRecord rec;
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_EQ(rec.Color1, QColor(255, 0, 128));
+}
+
+TEST(PreferencesFormat, EmptyOrGarbageFailsAtTheStart)
+{
+    PreferencesRecord rec;
+    const PreferencesParse empty = Parse({}, rec);
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.failedLine, 1);
+
+    const PreferencesParse garbage = Parse({"\x01\x02garbage", "not a version"}, rec);
+    EXPECT_FALSE(garbage.ok);
+    EXPECT_EQ(garbage.failedLine, 2);
+    ExpectSameRecord(rec, PreferencesRecord());
+}
+
+TEST(PreferencesFormat, TruncatedFileKeepsWhatWasReadBeforeTheEnd)
+{
+    const QStringList full = PreferencesLines(ChangedRecord());
+    // Cut inside the recent paths: the first two paths are there.
+    const QStringList cut = full.mid(0, 17);
+    PreferencesRecord rec = FirstLaunchRecord();
+    const PreferencesParse parse = Parse(cut, rec);
+    EXPECT_FALSE(parse.ok);
+    EXPECT_EQ(parse.failedLine, 18);
+    EXPECT_EQ(rec.Longueur, 142.25);
+    EXPECT_EQ(rec.MWTop, 230);
+    EXPECT_EQ(rec.RecentPaths, ChangedRecord().RecentPaths.mid(0, 2));
+    EXPECT_EQ(rec.IndexDefaultRecent, -1);
+    EXPECT_FALSE(rec.CheckAtStart);
+    EXPECT_EQ(rec.SpaceCraft, 0);
+}
+
+TEST(PreferencesFormat, MissingLastLineIsAFailure)
+{
+    QStringList lines = kFirstLaunch;
+    lines.removeLast();
+    PreferencesRecord rec;
+    const PreferencesParse parse = Parse(lines, rec);
+    EXPECT_FALSE(parse.ok);
+    EXPECT_EQ(parse.failedLine, 46);
+    EXPECT_EQ(rec.RotationP3, 8.3);
+}
+
+TEST(PreferencesFormat, WordWhereANumberMustBeIsAFailure)
+{
+    QStringList lines = kFirstLaunch;
+    lines[9] = "portrait";
+    PreferencesRecord rec = FirstLaunchRecord();
+    const PreferencesParse parse = Parse(lines, rec);
+    EXPECT_FALSE(parse.ok);
+    EXPECT_EQ(parse.failedLine, 10);
+    EXPECT_EQ(rec.Orientation, 1);
+}
+
+} // namespace

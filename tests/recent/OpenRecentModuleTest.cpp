@@ -1,0 +1,90 @@
+#include "recent/OpenRecentModule_200.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecentListTest : public ::testing::Test {
+protected:
+    OpenRecentModule_200 list;
+
+    void Add(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            list.AddRecent(path);
+    }
+};
+
+TEST_F(RecentListTest, FirstPathIsAddedAsTheOnlyEntry)
+{
+    QSignalSpy changed(&list, &OpenRecentModule_200::listChanged);
+    list.AddRecent("/home/ann/Inits/Lagrange.txt");
+    EXPECT_EQ(list.FilePathName, QStringList{"/home/ann/Inits/Lagrange.txt"});
+    EXPECT_EQ(list.FileSurName, QStringList{"Inits/Lagrange.txt"});
+    EXPECT_EQ(list.NbrRecents, 1);
+    EXPECT_FALSE(list.Swapped);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(RecentListTest, ReaddingAnOlderPathExchangesItWithTheNewest)
+{
+    Add({"A", "B", "C", "D"});
+    list.AddRecent("B");
+    EXPECT_EQ(list.FilePathName, (QStringList{"A", "D", "C", "B"}));
+    EXPECT_EQ(list.FileSurName, (QStringList{"A", "D", "C", "B"}));
+    EXPECT_TRUE(list.Swapped);
+    EXPECT_EQ(list.NbrRecents, 4);
+}
+
+TEST_F(RecentListTest, SixteenthPathDropsTheOldest)
+{
+    for (int i = 1; i <= 16; ++i)
+        list.AddRecent(QString("/f%1").arg(i));
+    EXPECT_EQ(list.NbrRecents, 15);
+    EXPECT_EQ(list.FilePathName.first(), "/f2");
+    EXPECT_EQ(list.FilePathName.last(), "/f16");
+}
+
+TEST_F(RecentListTest, StoredRepeatsCollapseAsWhenTheyWereAdded)
+{
+    Add({"A", "B", "A"});
+    EXPECT_EQ(list.FilePathName, (QStringList{"B", "A"}));
+    list.InitRecents();
+    Add({"A", "B", "C", "A"});
+    EXPECT_EQ(list.FilePathName, (QStringList{"C", "B", "A"}));
+}
+
+TEST_F(RecentListTest, DeleteForgetsOnlyAListedPath)
+{
+    Add({"A", "B", "C"});
+    QSignalSpy changed(&list, &OpenRecentModule_200::listChanged);
+    list.DeleteRecent("X");
+    EXPECT_EQ(changed.count(), 0);
+    list.DeleteRecent("B");
+    EXPECT_EQ(list.FilePathName, (QStringList{"A", "C"}));
+    EXPECT_EQ(list.FileSurName.size(), 2);
+    EXPECT_EQ(list.NbrRecents, 2);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(RecentListTest, InitEmptiesAndResetsTheDefaultIndexButNotSwapped)
+{
+    Add({"A", "A"});
+    list.IndexDefaultRecent = 0;
+    list.InitRecents();
+    EXPECT_EQ(list.NbrRecents, 0);
+    EXPECT_TRUE(list.FilePathName.isEmpty());
+    EXPECT_EQ(list.IndexDefaultRecent, -1);
+    EXPECT_TRUE(list.Swapped);
+}
+
+TEST(RecentDisplayName, FolderAndFileName)
+{
+    EXPECT_EQ(OpenRecentModule_200::DisplayName("/data/Inits/Lagrange.txt"), "Inits/Lagrange.txt");
+    EXPECT_EQ(OpenRecentModule_200::DisplayName("Lagrange.txt"), "Lagrange.txt");
+    EXPECT_EQ(OpenRecentModule_200::DisplayName(""), "");
+    EXPECT_EQ(OpenRecentModule_200::DisplayName("/data/Inits/"), "Inits/");
+}
+
+} // namespace
