@@ -21,13 +21,6 @@ public:
             return radud().NoPressed;
         return 0;
     }
-
-    void Warning(const QString& title, const QString& text) override
-    {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
 };
 
 RunMessages* replacement = nullptr;

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The message boxes a run shows from its step: the question whether to go on
-// once every body has left the sky, and the warning that a step could not be
-// made. Behind this seam so that tests answer without a modal window.
+// The question a run asks from its step once every body has left the sky:
+// whether to go on. Behind this seam so that tests answer without a modal
+// window. (Plain warnings go through UserMessages.)
 class RunMessages {
 public:
     virtual ~RunMessages() = default;
@@ -12,8 +12,6 @@ public:
     // Yes and No buttons with the question icon; returns the shared result
     // code of the button pressed (RadudBasic YesPressed or NoPressed).
     virtual int AskYesNo(const QString& title, const QString& text) = 0;
-    // The caution icon, the title and one OK button; returns once closed.
-    virtual void Warning(const QString& title, const QString& text) = 0;
 };
 
 // The seam in use: the message boxes unless a test has put its own in.

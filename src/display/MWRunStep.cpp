@@ -1,6 +1,7 @@
 #include "display/MW.h"
 
 #include "app/RunMessages.h"
+#include "app/UserMessages.h"
 #include "display/CompteurWin.h"
 #include "display/TimeWindowTexts.h"
 #include "engine/MotionTests.h"
@@ -87,7 +88,7 @@ void MW::StopAfterFailedStep()
     m_timer->stop();
     Run.TimerMayGo = false;
     const InterfaceTexts& texts = radud().texts();
-    runMessages().Warning(texts.Warning + QStringLiteral(" !"), texts.StepFailedStr);
+    userMessages().warning(texts.Warning + QStringLiteral(" !"), texts.StepFailedStr);
 }
 
 void MW::RunStep()

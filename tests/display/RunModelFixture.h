@@ -3,6 +3,7 @@
 #include "MWFixture.h"
 
 #include "app/RunMessages.h"
+#include "app/UserMessages.h"
 #include "dialogs/CIModifDlg.h"
 #include "display/CompteurWin.h"
 #include "display/RunModelLinks.h"
@@ -18,7 +19,7 @@
 #include <vector>
 
 // Records the boxes a run shows and answers its question as told.
-class RecordingMessages final : public RunMessages {
+class RecordingMessages final : public RunMessages, public UserMessages {
 public:
     int questions = 0;
     int warnings = 0;
@@ -31,11 +32,12 @@ public:
         lastText = text;
         return answer();
     }
-    void Warning(const QString&, const QString& text) override
+    void warning(const QString&, const QString& text) override
     {
         ++warnings;
         lastText = text;
     }
+    void message(const QString& text) override { warning(QString(), text); }
 };
 
 // A shown 800 x 600 main window in English, with the conditions dialog
@@ -53,6 +55,7 @@ protected:
         rungeMod() = RungeMod{};
         MWFixture::SetUp();
         setRunMessages(&messages);
+        setUserMessages(&messages);
         CIModifDlg::ShowModalHook = [this](CIModifDlg& dialog) {
             ++dialogShown;
             calls.push_back("dialog");
@@ -66,6 +69,7 @@ protected:
     void TearDown() override
     {
         setRunMessages(nullptr);
+        setUserMessages(nullptr);
         CIModifDlg::ShowModalHook = nullptr;
         RunModelLinks::Reset();
         MWFixture::TearDown();
