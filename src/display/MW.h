@@ -4,6 +4,7 @@
 #include "display/TColor.h"
 #include "display/TPlanet.h"
 #include "display/TSprite.h"
+#include "engine/DataPlanets.h"
 #include "engine/RunState.h"
 #include "geometry/TEchelle.h"
 #include "geometry/TPt.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class CIModifDlg;
 class QTimer;
 
 // The one main window and, with it, the state of the current run or
@@ -120,6 +122,9 @@ public:
     void ModifyCalculConditions();
     void ResetCI();
     void LaunchPlanets(bool fileWasRead);
+    // Ends the step in flight, if any: whatever it still has to do belongs
+    // to a run that is gone (Stop).
+    void KillStep();
 
     // Sprites.
     std::int32_t SpriteMode() const override { return Run.Mode; }
@@ -136,6 +141,21 @@ protected:
 
 private:
     TSprite* MakeSprite(std::int32_t i, const TPlanet& body);
+    void RunStep();
+    void IntroductionFrame();
+    bool IntegrateOneStep();
+    void StopAfterFailedStep();
+    void WriteTimeWindow();
+    void AskWhetherToGoOn();
+    void LayOutTimeWindow(const QString& conditionTitle);
+    void StartPreset(void (DataPlanets::*preset)(RunState&), const QString& title, std::int32_t id,
+                     bool dialogBeforeMenus);
+    void ChangeSkyWidth(double oldWidth, const CIModifDlg& dialog);
+    void EraseTrajectories();
+    void BuildSkyScale(double skyWidth);
+    void ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore);
+    std::int32_t SkyWidthPx() const;
+    std::int32_t SkyHeightPx() const;
 
     SkySurface* m_win;
     QTimer* m_timer;

@@ -1,0 +1,198 @@
+#include "RunModelFixture.h"
+
+#include <cmath>
+
+namespace {
+
+using ConditionsChange = RunModelFixture;
+
+StateArray CurrentState()
+{
+    StateArray s;
+    std::copy_n(rungeMod().yn.begin(), kStateSize, s.begin());
+    return s;
+}
+
+TEST_F(ConditionsChange, MidRunChangeResumesFromTheSameStateWithTheNewSettings)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(10);
+    const double time = mw->Run.Time;
+    const StateArray state = CurrentState();
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasInitial = 0.005;
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_TRUE(mw->Timer1()->isActive());
+    EXPECT_TRUE(mw->Run.TimerMayGo);
+    EXPECT_TRUE(timeWindow().isVisible());
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_EQ(CurrentState(), state);
+    EXPECT_EQ(mw->Run.Pas, 0.005);
+    // A change makes the present state the initial one.
+    EXPECT_EQ(dataPlanets().xInit, state);
+    Ticks(4);
+    EXPECT_EQ(mw->Run.Index, 14);
+    EXPECT_NEAR(mw->Run.Time, time + 0.02, 1e-12);
+}
+
+TEST_F(ConditionsChange, CancelAppliesNothingAndTheRunGoesOn)
+{
+    mw->StartChenciner();
+    radud().CalculConditionsHaveChanged = false;
+    Go();
+    Ticks(5);
+    const DataPlanets before = dataPlanets();
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.IsOk = false;
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasInitial = 1.0;
+        dialog.Color1 = Qt::white;
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_FALSE(radud().CalculConditionsHaveChanged);
+    EXPECT_EQ(dataPlanets().MethodeDeCalcul, before.MethodeDeCalcul);
+    EXPECT_EQ(dataPlanets().PasInitial, before.PasInitial);
+    EXPECT_EQ(dataPlanets().xInit, before.xInit);
+    EXPECT_EQ(mw->Planet[0].Traj.AColor, QColor(255, 0, 255));
+    EXPECT_TRUE(mw->Timer1()->isActive());
+    Ticks(1);
+    EXPECT_EQ(mw->Run.Index, 6);
+}
+
+TEST_F(ConditionsChange, OkWithoutChangeMarksTheConditionsButKeepsTheInitialState)
+{
+    mw->StartChenciner();
+    radud().CalculConditionsHaveChanged = false;
+    Go();
+    Ticks(5);
+    const StateArray initial = dataPlanets().xInit;
+    dataPlanets().yScale.assign(12, 3.0);
+    answerDialog = [](CIModifDlg& dialog) { dialog.Xerror = 1e-9; };
+    mw->ModifyCalculConditions();
+    EXPECT_TRUE(radud().CalculConditionsHaveChanged);
+    EXPECT_EQ(dataPlanets().xInit, initial);
+    // The error bound is taken without counting as a change; the scales reset.
+    EXPECT_EQ(dataPlanets().ErrorRelativ, 1e-9);
+    EXPECT_EQ(dataPlanets().yScale, std::vector<double>(12, 1.0));
+}
+
+TEST_F(ConditionsChange, StyleChangeCountsAsAChange)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(5);
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.PenSize2 = 4;
+        dialog.PenVis3 = false;
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_EQ(mw->Planet[1].Traj.PenSize, 4);
+    EXPECT_FALSE(mw->Planet[2].Traj.Visible);
+    EXPECT_EQ(dataPlanets().xInit, CurrentState());
+}
+
+TEST_F(ConditionsChange, FromAdaptiveToFixedKeepsTheAdaptiveSettingsAndTheStep)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(5);
+    const double pas = mw->Run.Pas;
+    const double pasMax = dataPlanets().PasMax;
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasMaximum = 7.0;
+        dialog.Xerror = 0.5;
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_EQ(dataPlanets().MethodeDeCalcul, 0);
+    EXPECT_EQ(dataPlanets().PasMax, pasMax);
+    EXPECT_EQ(dataPlanets().ErrorRelativ, 1e-07);
+    EXPECT_EQ(mw->Run.Pas, pas);
+}
+
+TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsTheZeroTime)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(120);
+    mw->Timer1()->stop();
+    mw->Run.TimerMayGo = false;
+    mw->ModifyCalculConditions();
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.00 year");
+    EXPECT_GT(mw->Run.Time, 1.0);
+}
+
+// Pixel distance of a body from the sky's centre.
+double FromCentre(const TPt& p)
+{
+    return std::hypot(p.x - 400.0, p.y - 300.0);
+}
+
+TEST_F(ConditionsChange, DoublingTheSkyWidthHalvesZoomSizesAndDistances)
+{
+    mw->StartLagrange(); // sky 25
+    Go();
+    Ticks(20);
+    const double time = mw->Run.Time;
+    const std::int32_t index = mw->Run.Index;
+    const StateArray state = CurrentState();
+    std::array<double, 3> distance{};
+    for (std::size_t i = 0; i < 3; ++i)
+        distance[i] = FromCentre(mw->Planet[i].Pos);
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.SkyWidth = 50.0;
+        dialog.Color2 = QColor(10, 20, 30);
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_EQ(mw->Run.SkyZoom, 0.5);
+    EXPECT_EQ(mw->Echelle->alpha.xx, 16.0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(mw->Planet[i].Size, 32);
+        EXPECT_NEAR(FromCentre(mw->Planet[i].Pos), distance[i] / 2, 1.0);
+        EXPECT_EQ(mw->Planet[i].SavePos, mw->Planet[i].Pos);
+        EXPECT_EQ(mw->Run.PosInit[i], mw->Run.PPosInit[i].Scale(*mw->Echelle));
+    }
+    // The confirmed styles go to the rebuilt bodies.
+    EXPECT_EQ(mw->Planet[1].Traj.AColor, QColor(10, 20, 30));
+    EXPECT_EQ(mw->Planet[0].Traj.AColor, QColor(255, 0, 255));
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_EQ(mw->Run.Index, index);
+    EXPECT_EQ(CurrentState(), state);
+    // And back: the first sizes again.
+    answerDialog = [](CIModifDlg& dialog) { dialog.SkyWidth = 25.0; };
+    mw->ModifyCalculConditions();
+    EXPECT_EQ(mw->Run.SkyZoom, 1.0);
+    EXPECT_EQ(mw->Planet[0].Size, 64);
+}
+
+TEST_F(ConditionsChange, ResetCIMakesTheCurrentStateTheInitialState)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(30);
+    const std::vector<TPt> posInit = mw->Run.PosInit;
+    const double time = mw->Run.Time;
+    mw->ResetCI();
+    const StateArray& x = dataPlanets().xInit;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(x[2 * i], mw->Planet[i].PPos.xx);
+        EXPECT_EQ(x[2 * i + 1], mw->Planet[i].PPos.yy);
+        EXPECT_EQ(x[6 + 2 * i], mw->Planet[i].VVit.xx);
+        EXPECT_EQ(x[7 + 2 * i], mw->Planet[i].VVit.yy);
+    }
+    EXPECT_EQ(mw->Run.PosInit, posInit);
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_EQ(mw->Run.Index, 30);
+    // A new set-up from it starts where the run was.
+    const StateArray now = CurrentState();
+    mw->InitCalcul();
+    mw->SetInitialsConditions();
+    EXPECT_EQ(CurrentState(), now);
+}
+
+} // namespace

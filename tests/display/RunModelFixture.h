@@ -1,0 +1,116 @@
+#pragma once
+
+#include "MWFixture.h"
+
+#include "app/RunMessages.h"
+#include "app/UserMessages.h"
+#include "dialogs/CIModifDlg.h"
+#include "display/CompteurWin.h"
+#include "display/RunModelLinks.h"
+#include "engine/RungeMod.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Records the boxes a run shows and answers its question as told.
+class RecordingMessages final : public RunMessages, public UserMessages {
+public:
+    int questions = 0;
+    int warnings = 0;
+    QString lastText;
+    std::function<int()> answer = [] { return radud().YesPressed; };
+
+    int AskYesNo(const QString&, const QString& text) override
+    {
+        ++questions;
+        lastText = text;
+        return answer();
+    }
+    void warning(const QString&, const QString& text) override
+    {
+        ++warnings;
+        lastText = text;
+    }
+    void message(const QString& text) override { warning(QString(), text); }
+};
+
+// A shown 800 x 600 main window in English, with the conditions dialog
+// answering as each test says (OK with the values given, unless changed),
+// the boxes recorded and the shell's links recording their calls.
+class RunModelFixture : public MWFixture {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        radud().Langage = 0;
+        radud().SetLangage();
+        radud().PrefsAreOpen = false;
+        dataPlanets() = DataPlanets{};
+        rungeMod() = RungeMod{};
+        MWFixture::SetUp();
+        setRunMessages(&messages);
+        setUserMessages(&messages);
+        CIModifDlg::ShowModalHook = [this](CIModifDlg& dialog) {
+            ++dialogShown;
+            calls.push_back("dialog");
+            dialog.IsOk = true;
+            if (answerDialog)
+                answerDialog(dialog);
+        };
+        RunModelLinks::UpdateMenus = [this] { calls.push_back("menus"); };
+        RunModelLinks::ShowRunMenus = [this](bool inRun) { runMenusShown = inRun; };
+    }
+    void TearDown() override
+    {
+        setRunMessages(nullptr);
+        setUserMessages(nullptr);
+        CIModifDlg::ShowModalHook = nullptr;
+        RunModelLinks::Reset();
+        MWFixture::TearDown();
+    }
+
+    // Go: the timer on and the gate open.
+    void Go()
+    {
+        mw->Timer1()->start();
+        mw->Run.TimerMayGo = true;
+    }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            mw->Timer1_Action();
+    }
+    // Ticks until done() holds or the limit is reached; the ticks made.
+    int TicksUntil(const std::function<bool()>& done, int limit)
+    {
+        int n = 0;
+        while (!done() && n < limit) {
+            mw->Timer1_Action();
+            ++n;
+        }
+        return n;
+    }
+
+    // Two steps, then one after the escape test has found every body
+    // outside: that step asks the question.
+    void StepAfterEscapeSeen()
+    {
+        Ticks(2);
+        mw->Run.MotionOutside = true;
+        Ticks(1);
+    }
+
+    static CompteurWin& timeWindow() { return CompteurWin::instance(); }
+
+    RecordingMessages messages;
+    std::function<void(CIModifDlg&)> answerDialog;
+    int dialogShown = 0;
+    bool runMenusShown = false;
+    std::vector<std::string> calls;
+};

@@ -1,0 +1,276 @@
+#include "RunModelFixture.h"
+
+#include "engine/StateVector.h"
+
+#include <cmath>
+
+namespace {
+
+using RunStep = RunModelFixture;
+
+// Figure-eight conditions run with the fixed step 0.01 the dialog sets.
+void FixedStepOfHundredth(CIModifDlg& dialog)
+{
+    dialog.MethodeDeCalcul = 0;
+    dialog.PasInitial = 0.01;
+}
+
+TEST_F(RunStep, NothingMovesBeforeGo)
+{
+    // What the menu command does before the preset.
+    mw->Timer1()->stop();
+    mw->Run.TimerMayGo = false;
+    mw->StartChenciner();
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+    Ticks(5);
+    EXPECT_EQ(mw->Run.Index, 0);
+    EXPECT_EQ(mw->Run.Time, 0.0);
+}
+
+TEST_F(RunStep, EachTickMakesExactlyOneFixedStep)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(25);
+    EXPECT_EQ(mw->Run.Index, 25);
+    EXPECT_NEAR(mw->Run.Time, 0.25, 1e-12);
+    EXPECT_TRUE(mw->Run.TimerMayGo);
+    EXPECT_EQ(mw->Run.Pas, 0.01);
+    // The bodies follow the state vector, which follows the integrator.
+    const RungeMod& rk = rungeMod();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(mw->Planet[i].PPos.xx, rk.yn[2 * i]);
+        EXPECT_EQ(mw->Planet[i].VVit.yy, rk.yn[7 + 2 * i]);
+        EXPECT_EQ(mw->Planet[i].Pos, mw->Planet[i].PPos.Scale(*mw->Echelle));
+        EXPECT_EQ(mw->Planet[i].LastPos, mw->Planet[i].Pos);
+    }
+}
+
+TEST_F(RunStep, AdaptiveStepFollowsTheProposedStep)
+{
+    mw->StartChenciner();
+    Go();
+    double time = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        const double pas = mw->Run.Pas;
+        mw->Timer1_Action();
+        time += rungeMod().pasDone;
+        EXPECT_LE(rungeMod().pasDone, pas);
+        EXPECT_EQ(mw->Run.Pas, rungeMod().NextStep);
+    }
+    EXPECT_EQ(mw->Run.Index, 10);
+    EXPECT_NEAR(mw->Run.Time, time, 1e-12);
+}
+
+TEST_F(RunStep, TimeWindowShowsTimeAndStepInDays)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(50);
+    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.50 year");
+    // 365.25 x 0.01 days.
+    EXPECT_EQ(timeWindow().LabelPas()->text(), "time step = 3.6525 days");
+    Ticks(51);
+    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 001.01 years");
+}
+
+TEST_F(RunStep, ClosedGateOrStepInFlightStartsNoStep)
+{
+    mw->StartChenciner();
+    Go();
+    mw->Run.TimerMayGo = false;
+    Ticks(3);
+    EXPECT_EQ(mw->Run.Index, 0);
+    mw->Run.TimerMayGo = true;
+    mw->StepInFlight = true;
+    Ticks(3);
+    EXPECT_EQ(mw->Run.Index, 0);
+    mw->StepInFlight = false;
+    Ticks(1);
+    EXPECT_EQ(mw->Run.Index, 1);
+    EXPECT_FALSE(mw->StepInFlight);
+}
+
+struct EarlyReturn {
+    const char* name;
+    std::function<void(MW&)> cause;
+};
+
+class RunStepEarlyReturn : public RunModelFixture, public ::testing::WithParamInterface<EarlyReturn> {};
+
+TEST_P(RunStepEarlyReturn, ChangesNothingAndLeavesTheGateOpen)
+{
+    mw->StartChenciner();
+    Go();
+    GetParam().cause(*mw);
+    const double time = mw->Run.Time;
+    Ticks(4);
+    EXPECT_EQ(mw->Run.Index, 0);
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_TRUE(mw->Run.TimerMayGo);
+    radud().PrefsAreOpen = false;
+    radud().PlanetsAreHiden = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, RunStepEarlyReturn,
+    ::testing::Values(EarlyReturn{"PreferencesOpen", [](MW&) { radud().PrefsAreOpen = true; }},
+                      EarlyReturn{"SpritesHidden", [](MW&) { radud().PlanetsAreHiden = true; }},
+                      EarlyReturn{"NoBody", [](MW& w) { w.Planet.clear(); }},
+                      EarlyReturn{"NarrowWindow",
+                                  [](MW& w) {
+                                      w.setMinimumSize(0, 0);
+                                      w.resize(9, 600);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunStep, FigureEightIsFoundPeriodicNearItsPeriod)
+{
+    mw->StartChenciner();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic);
+    // The figure-eight's period is 6.3259 time units.
+    EXPECT_NEAR(mw->Run.Period, 6.3259, 0.05);
+    EXPECT_FALSE(mw->Run.MotionOutside);
+    Ticks(1);
+    EXPECT_EQ(timeWindow().LabelPeriodic()->text(), "Periodic motion");
+    EXPECT_TRUE(timeWindow().LabelPeriode()->text().contains("6.3")) << timeWindow().LabelPeriode()->text().toStdString();
+    // The period line sits between the periodicity line and the step line.
+    EXPECT_EQ(timeWindow().LabelPeriode()->y(), 65);
+    EXPECT_EQ(timeWindow().LabelPas()->y(), 85);
+    EXPECT_EQ(timeWindow().height(), 165);
+    // The period found stays.
+    const double period = mw->Run.Period;
+    Ticks(200);
+    EXPECT_EQ(mw->Run.Period, period);
+}
+
+TEST_F(RunStep, PythagoreanRunEndsWithEveryBodyOutsideAndOneQuestion)
+{
+    mw->StartPythagore();
+    Go();
+    TicksUntil([&] { return messages.questions > 0; }, 400000);
+    ASSERT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.lastText, radud().texts().AllAreOutsideStr);
+    // The last close encounter, which ejects the lightest body, is near t = 60.
+    EXPECT_GT(mw->Run.Time, 55.0) << mw->Run.Index;
+    EXPECT_TRUE(mw->Run.MotionOutside);
+    Ticks(200);
+    EXPECT_EQ(messages.questions, 1);
+    EXPECT_TRUE(mw->Timer1()->isActive());
+    for (const TPlanet& body : mw->Planet) {
+        const bool inside = body.Pos.x > 0 && body.Pos.x < 800 && body.Pos.y > 0 && body.Pos.y < 600;
+        EXPECT_FALSE(inside);
+    }
+}
+
+TEST_F(RunStep, TheQuestionComesTheStepAfterTheEscapeIsSeen)
+{
+    mw->StartChenciner();
+    Go();
+    StepAfterEscapeSeen();
+    EXPECT_EQ(messages.questions, 1);
+    EXPECT_TRUE(mw->Run.AlreadyPosted);
+    EXPECT_FALSE(mw->Run.Abort);
+    EXPECT_TRUE(mw->Run.TimerMayGo);
+    Ticks(5);
+    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(mw->Run.Index, 8);
+}
+
+TEST_F(RunStep, DecliningStopsTheTimerAndEachGoMakesOneStep)
+{
+    messages.answer = [] { return radud().NoPressed; };
+    mw->StartChenciner();
+    Go();
+    StepAfterEscapeSeen();
+    EXPECT_EQ(messages.questions, 1);
+    EXPECT_TRUE(mw->Run.Abort);
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+    EXPECT_EQ(mw->Run.Index, 3);
+    Go();
+    Ticks(5);
+    EXPECT_EQ(mw->Run.Index, 4);
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_EQ(messages.questions, 1);
+}
+
+TEST_F(RunStep, AStepWhoseRunWasReplacedDuringTheQuestionWritesNothingMore)
+{
+    messages.answer = [this] {
+        // A preset chosen while the question is open.
+        mw->StartLagrange();
+        return radud().NoPressed;
+    };
+    mw->StartChenciner();
+    Go();
+    StepAfterEscapeSeen();
+    EXPECT_EQ(dataPlanets().ConditionsID, kConditionsLagrange);
+    EXPECT_EQ(mw->Run.Index, 0);
+    EXPECT_EQ(mw->Run.Time, 0.0);
+    EXPECT_FALSE(mw->Run.Abort);
+    EXPECT_EQ(mw->Run.Pas, dataPlanets().PasInitial);
+}
+
+TEST_F(RunStep, StopDuringTheQuestionEndsTheStep)
+{
+    messages.answer = [this] {
+        mw->Timer1()->stop();
+        mw->Run.TimerMayGo = false;
+        mw->KillStep();
+        return radud().NoPressed;
+    };
+    mw->StartChenciner();
+    Go();
+    StepAfterEscapeSeen();
+    EXPECT_EQ(mw->Run.Index, 2);
+    EXPECT_FALSE(mw->Run.Abort);
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+}
+
+// Two bodies on the same spot: the attraction between them is infinite.
+void MakeTwoBodiesCoincide()
+{
+    RungeMod& rk = rungeMod();
+    rk.yn[2] = rk.yn[0];
+    rk.yn[3] = rk.yn[1];
+}
+
+class RunStepFailure : public RunModelFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunStepFailure, StopsAtTheLastValidStateWithOneMessage)
+{
+    const int method = GetParam();
+    answerDialog = [method](CIModifDlg& dialog) { dialog.MethodeDeCalcul = method; };
+    mw->StartChenciner();
+    Go();
+    Ticks(3);
+    MakeTwoBodiesCoincide();
+    const StateArray before = [] {
+        StateArray s;
+        std::copy_n(rungeMod().yn.begin(), 12, s.begin());
+        return s;
+    }();
+    const double time = mw->Run.Time;
+    const TPtDbl pos0 = mw->Planet[0].PPos;
+    Ticks(5);
+    EXPECT_EQ(messages.warnings, 1);
+    EXPECT_EQ(messages.lastText, radud().texts().StepFailedStr);
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+    EXPECT_EQ(mw->Run.Index, 3);
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_EQ(mw->Planet[0].PPos, pos0);
+    for (std::size_t k = 0; k < 12; ++k)
+        EXPECT_EQ(rungeMod().yn[k], before[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, RunStepFailure, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? std::string("Fixed") : std::string("Adaptive"); });
+
+} // namespace
