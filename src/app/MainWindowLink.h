@@ -1,68 +1,70 @@
 #pragma once
 
 #include "app/RunWindow.h"
-#include "engine/DataPlanets.h"
-#include "engine/RunState.h"
 
 class MW;
 
-// The shell's view of the main window and its run. Until the main window
-// carries the bodies, the timer, the time window and the set-ups, only the
-// window operations and the shared run state and settings act; the rest
-// answers as a run without bodies.
+// The shell's view of the main window and its run: every operation of the
+// shell, the conditions files, the picture export and the run model that
+// reaches the window goes through here, so the one place where the
+// subsystems meet is this file.
 class MainWindowLink final : public RunWindow {
 public:
     explicit MainWindowLink(MW& window);
+    ~MainWindowLink() override;
 
     void ShowFullScreen() override;
     void SetTitle(const QString& title) override;
-    void SetSkyPicture() override { }
-    void DoResize() override { }
+    void SetSkyPicture() override;
+    void DoResize() override;
 
-    void SetTimerEnabled(bool on) override { m_timer = on; }
-    bool TimerEnabled() const override { return m_timer; }
-    void SetTimerMayGo(bool go) override { runState().TimerMayGo = go; }
-    bool TimerMayGo() const override { return runState().TimerMayGo; }
-    std::int32_t Mode() const override { return runState().Mode; }
-    std::int32_t Index() const override { return runState().Index; }
-    double Time() const override { return runState().Time; }
-    double SkyZoom() const override { return runState().SkyZoom; }
-    void KillStep() override { }
+    void SetTimerEnabled(bool on) override;
+    bool TimerEnabled() const override;
+    void SetTimerMayGo(bool go) override;
+    bool TimerMayGo() const override;
+    std::int32_t Mode() const override;
+    std::int32_t Index() const override;
+    double Time() const override;
+    double SkyZoom() const override;
+    void KillStep() override;
 
-    int BodyCount() const override { return 0; }
-    void KeepPosition(int) override { }
-    void RestorePosition(int) override { }
-    void SetBodyVisible(int, bool) override { }
+    int BodyCount() const override;
+    void KeepPosition(int body) override;
+    void RestorePosition(int body) override;
+    void SetBodyVisible(int body, bool visible) override;
 
-    bool TimeWindowVisible() const override { return false; }
-    void SetTimeWindowVisible(bool) override { }
-    void SetTimeLine(const QString&) override { }
+    bool TimeWindowVisible() const override;
+    void SetTimeWindowVisible(bool visible) override;
+    void SetTimeLine(const QString& text) override;
 
-    void StartLagrange() override { }
-    void StartChenciner() override { }
-    void StartCriss() override { }
-    void StartPythagore() override { }
-    void StartSolaire() override { }
-    void StartFromFile() override { }
-    void ModifyCalculConditions() override { }
-    void InitIndroduction() override { }
+    void StartLagrange() override;
+    void StartChenciner() override;
+    void StartCriss() override;
+    void StartPythagore() override;
+    void StartSolaire() override;
+    void StartFromFile() override;
+    void ModifyCalculConditions() override;
+    void InitIndroduction() override;
 
-    TPtDbl PPos(int) const override { return {}; }
-    TPtDbl VVit(int) const override { return {}; }
-    void SetMotion(int, const TPtDbl&, const TPtDbl&) override { }
-    double Masse(int body) const override { return dataPlanets().Masse[body]; }
-    void SetMasse(int body, double m) override { dataPlanets().Masse[body] = m; }
-    double Radius(int body) const override { return dataPlanets().Radius[body]; }
-    void SetRadius(int body, double r) override { dataPlanets().Radius[body] = r; }
-    bool KeepCDG(int) const override { return false; }
-    bool KeepQMV(int) const override { return false; }
-    void SetKeepFlags(int, bool, bool) override { }
-    void ResizePlanet(int, std::int32_t) override { }
-    void ResetCI() override { }
-    void LoadStateFromBodies() override { }
-    void PlaceBodies() override { }
+    TPtDbl PPos(int body) const override;
+    TPtDbl VVit(int body) const override;
+    void SetMotion(int body, const TPtDbl& pos, const TPtDbl& vit) override;
+    double Masse(int body) const override;
+    void SetMasse(int body, double m) override;
+    double Radius(int body) const override;
+    void SetRadius(int body, double r) override;
+    bool KeepCDG(int body) const override;
+    bool KeepQMV(int body) const override;
+    void SetKeepFlags(int body, bool keepCDG, bool keepQMV) override;
+    void ResizePlanet(int body, std::int32_t side) override;
+    void ResetCI() override;
+    void LoadStateFromBodies() override;
+    void PlaceBodies() override;
 
 private:
+    void WireConditionsFiles();
+    void WireRunModel();
+    bool HasBody(int body) const;
+
     MW& m_window;
-    bool m_timer = false;
 };
