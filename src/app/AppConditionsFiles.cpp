@@ -15,18 +15,26 @@
 
 namespace {
 
+// The fields the running conditions and a conditions file hold alike, copied
+// either way.
+template <typename From, typename To>
+void CopyPlainFields(const From& from, To& to)
+{
+    to.ParametersID = from.ParametersID;
+    to.PasInitial = from.PasInitial;
+    to.SkyWidth = from.SkyWidth;
+    to.ConditionsID = from.ConditionsID;
+    to.MethodeDeCalcul = from.MethodeDeCalcul;
+}
+
 ConditionsRecord CurrentConditions()
 {
     const DataPlanets& data = dataPlanets();
     ConditionsRecord r;
     r.ConditionsStr = QString::fromStdString(data.ConditionsStr);
     std::copy_n(data.xInit.begin(), r.xInit.size(), r.xInit.begin());
-    r.ParametersID = data.ParametersID;
-    r.PasInitial = data.PasInitial;
+    CopyPlainFields(data, r);
     r.PasMax = data.PasMax;
-    r.SkyWidth = data.SkyWidth;
-    r.ConditionsID = data.ConditionsID;
-    r.MethodeDeCalcul = data.MethodeDeCalcul;
     const MainWindowLinks& links = mainWindowLinks();
     for (int k = 0; k < 3; ++k) {
         if (links.Trajectory)
@@ -45,14 +53,10 @@ void ApplyConditions(const ConditionsRecord& r)
     DataPlanets& data = dataPlanets();
     data.ConditionsStr = r.ConditionsStr.toStdString();
     std::copy(r.xInit.begin(), r.xInit.end(), data.xInit.begin());
-    data.ParametersID = r.ParametersID;
-    data.PasInitial = r.PasInitial;
+    CopyPlainFields(r, data);
     runState().Pas = r.PasInitial;
     if (r.PasMax)
         data.PasMax = *r.PasMax;
-    data.SkyWidth = r.SkyWidth;
-    data.ConditionsID = r.ConditionsID;
-    data.MethodeDeCalcul = r.MethodeDeCalcul;
     const MainWindowLinks& links = mainWindowLinks();
     for (int k = 0; k < 3; ++k) {
         if (links.SetTrajectory)

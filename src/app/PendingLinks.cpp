@@ -1,6 +1,7 @@
 #include "app/PendingLinks.h"
 
-// TEMPORARY stand-ins; see PendingLinks.h.
+// Empty until the recent-files submenu and the updater exist; see
+// PendingLinks.h.
 
 namespace pending {
 

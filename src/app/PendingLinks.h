@@ -1,19 +1,20 @@
 #pragma once
 
-// TEMPORARY: the calls the application shell makes into subsystems that are
-// still being built (preferences file, recent files, updates). Each call
-// site reads pending::Name; when the real operation exists, the call site
-// calls it and this file pair goes away.
-
-#include <QString>
+// Where the shell reaches operations that the recent-files submenu and the
+// updater will provide. Until they do, each call does nothing; the call
+// sites stay as they are and only these bodies change.
 
 namespace pending {
 
-// Recent-files submenu.
+// Opens the conditions file of the recent-files submenu entry `item`; waits
+// for the submenu's own handler in the recent-files subsystem.
 void DoMenuRecents(int item);
 
-// Software update.
+// Sets the updater up at start-up; waits for the updater in the update
+// subsystem.
 void InitSparkle();
+// Looks for a newer version now (the check-for-update command); waits for the
+// same updater.
 void VerifieMiseAJour();
 
 } // namespace pending

@@ -1,5 +1,7 @@
 #include "app/UserMessages.h"
 
+#include "i18n/RadudBasic.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,17 +11,31 @@ class MessageBoxes final : public UserMessages {
 public:
     void warning(const QString& title, const QString& text) override
     {
-        show(QMessageBox::Warning, title, text);
+        show(QMessageBox::Warning, title, text, QMessageBox::Ok);
     }
 
-    void message(const QString& text) override { show(QMessageBox::NoIcon, QString(), text); }
+    void message(const QString& text) override
+    {
+        show(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    }
+
+    int question(const QString& title, const QString& text) override
+    {
+        const int answer = show(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return radud().YesPressed;
+        if (answer == QMessageBox::No)
+            return radud().NoPressed;
+        return 0;
+    }
 
 private:
-    static void show(QMessageBox::Icon icon, const QString& title, const QString& text)
+    static int show(QMessageBox::Icon icon, const QString& title, const QString& text,
+                    QMessageBox::StandardButtons buttons)
     {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
-        box.exec();
+        return box.exec();
     }
 };
 

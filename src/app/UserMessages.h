@@ -12,6 +12,10 @@ public:
     virtual void warning(const QString& title, const QString& text) = 0;
     // Text and one OK button, no title; returns once closed.
     virtual void message(const QString& text) = 0;
+    // The question icon, the title, Yes and No buttons; returns the result
+    // code of the button pressed (RadudBasic YesPressed or NoPressed, 0 when
+    // the box was closed otherwise).
+    virtual int question(const QString& title, const QString& text) = 0;
 };
 
 // The seam in use: the message boxes unless a test has put its own in.

@@ -1,6 +1,5 @@
 #include "display/MW.h"
 
-#include "app/RunMessages.h"
 #include "app/UserMessages.h"
 #include "display/CompteurWin.h"
 #include "display/TimeWindowTexts.h"
@@ -161,7 +160,7 @@ void MW::AskWhetherToGoOn()
     Run.AlreadyPosted = true;
     const std::uint64_t thisRun = RunCounter;
     const InterfaceTexts& texts = radud().texts();
-    const int answer = runMessages().AskYesNo(texts.Warning + QStringLiteral(" !"), texts.AllAreOutsideStr);
+    const int answer = userMessages().question(texts.Warning + QStringLiteral(" !"), texts.AllAreOutsideStr);
     if (RunCounter != thisRun)
         return;
     if (answer == radud().YesPressed)

@@ -2,12 +2,11 @@
 
 #include "MWFixture.h"
 
-#include "app/RunMessages.h"
-#include "app/UserMessages.h"
 #include "dialogs/CIModifDlg.h"
 #include "display/CompteurWin.h"
 #include "display/RunModelLinks.h"
 #include "engine/RungeMod.h"
+#include "support/RecordingMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,28 +16,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Records the boxes a run shows and answers its question as told.
-class RecordingMessages final : public RunMessages, public UserMessages {
-public:
-    int questions = 0;
-    int warnings = 0;
-    QString lastText;
-    std::function<int()> answer = [] { return radud().YesPressed; };
-
-    int AskYesNo(const QString&, const QString& text) override
-    {
-        ++questions;
-        lastText = text;
-        return answer();
-    }
-    void warning(const QString&, const QString& text) override
-    {
-        ++warnings;
-        lastText = text;
-    }
-    void message(const QString& text) override { warning(QString(), text); }
-};
 
 // A shown 800 x 600 main window in English, with the conditions dialog
 // answering as each test says (OK with the values given, unless changed),
@@ -54,8 +31,6 @@ protected:
         dataPlanets() = DataPlanets{};
         rungeMod() = RungeMod{};
         MWFixture::SetUp();
-        setRunMessages(&messages);
-        setUserMessages(&messages);
         CIModifDlg::ShowModalHook = [this](CIModifDlg& dialog) {
             ++dialogShown;
             calls.push_back("dialog");
@@ -68,8 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        setRunMessages(nullptr);
-        setUserMessages(nullptr);
         CIModifDlg::ShowModalHook = nullptr;
         RunModelLinks::Reset();
         MWFixture::TearDown();

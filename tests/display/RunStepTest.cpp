@@ -153,14 +153,14 @@ TEST_F(RunStep, PythagoreanRunEndsWithEveryBodyOutsideAndOneQuestion)
 {
     mw->StartPythagore();
     Go();
-    TicksUntil([&] { return messages.questions > 0; }, 400000);
-    ASSERT_EQ(messages.questions, 1);
-    EXPECT_EQ(messages.lastText, radud().texts().AllAreOutsideStr);
+    TicksUntil([&] { return !messages.questions.isEmpty(); }, 400000);
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions.back().text, radud().texts().AllAreOutsideStr);
     // The last close encounter, which ejects the lightest body, is near t = 60.
     EXPECT_GT(mw->Run.Time, 55.0) << mw->Run.Index;
     EXPECT_TRUE(mw->Run.MotionOutside);
     Ticks(200);
-    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.questions.size(), 1);
     EXPECT_TRUE(mw->Timer1()->isActive());
     for (const TPlanet& body : mw->Planet) {
         const bool inside = body.Pos.x > 0 && body.Pos.x < 800 && body.Pos.y > 0 && body.Pos.y < 600;
@@ -173,22 +173,22 @@ TEST_F(RunStep, TheQuestionComesTheStepAfterTheEscapeIsSeen)
     mw->StartChenciner();
     Go();
     StepAfterEscapeSeen();
-    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.questions.size(), 1);
     EXPECT_TRUE(mw->Run.AlreadyPosted);
     EXPECT_FALSE(mw->Run.Abort);
     EXPECT_TRUE(mw->Run.TimerMayGo);
     Ticks(5);
-    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(mw->Run.Index, 8);
 }
 
 TEST_F(RunStep, DecliningStopsTheTimerAndEachGoMakesOneStep)
 {
-    messages.answer = [] { return radud().NoPressed; };
+    messages.reply = [] { return radud().NoPressed; };
     mw->StartChenciner();
     Go();
     StepAfterEscapeSeen();
-    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.questions.size(), 1);
     EXPECT_TRUE(mw->Run.Abort);
     EXPECT_FALSE(mw->Timer1()->isActive());
     EXPECT_FALSE(mw->Run.TimerMayGo);
@@ -197,12 +197,12 @@ TEST_F(RunStep, DecliningStopsTheTimerAndEachGoMakesOneStep)
     Ticks(5);
     EXPECT_EQ(mw->Run.Index, 4);
     EXPECT_FALSE(mw->Timer1()->isActive());
-    EXPECT_EQ(messages.questions, 1);
+    EXPECT_EQ(messages.questions.size(), 1);
 }
 
 TEST_F(RunStep, AStepWhoseRunWasReplacedDuringTheQuestionWritesNothingMore)
 {
-    messages.answer = [this] {
+    messages.reply = [this] {
         // A preset chosen while the question is open.
         mw->StartLagrange();
         return radud().NoPressed;
@@ -219,7 +219,7 @@ TEST_F(RunStep, AStepWhoseRunWasReplacedDuringTheQuestionWritesNothingMore)
 
 TEST_F(RunStep, StopDuringTheQuestionEndsTheStep)
 {
-    messages.answer = [this] {
+    messages.reply = [this] {
         mw->Timer1()->stop();
         mw->Run.TimerMayGo = false;
         mw->KillStep();
@@ -259,8 +259,9 @@ TEST_P(RunStepFailure, StopsAtTheLastValidStateWithOneMessage)
     const double time = mw->Run.Time;
     const TPtDbl pos0 = mw->Planet[0].PPos;
     Ticks(5);
-    EXPECT_EQ(messages.warnings, 1);
-    EXPECT_EQ(messages.lastText, radud().texts().StepFailedStr);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].warning);
+    EXPECT_EQ(messages.shown[0].text, radud().texts().StepFailedStr);
     EXPECT_FALSE(mw->Timer1()->isActive());
     EXPECT_FALSE(mw->Run.TimerMayGo);
     EXPECT_EQ(mw->Run.Index, 3);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/UserMessages.h"
+#include "i18n/RadudBasic.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// Stands in for the message boxes while it lives: records every message
-// instead of showing it.
+#include <functional>
+
+// Stands in for the message boxes while it lives: records every box instead
+// of showing it, and answers each question with `reply` (Yes unless a test
+// says otherwise).
 class RecordingMessages final : public UserMessages {
 public:
     struct Shown {
@@ -25,6 +29,15 @@ public:
         shown.append({true, title, text});
     }
     void message(const QString& text) override { shown.append({false, QString(), text}); }
+    int question(const QString& title, const QString& text) override
+    {
+        questions.append({false, title, text});
+        return reply();
+    }
 
+    // Warnings and messages, in the order shown.
     QList<Shown> shown;
+    // Questions, in the order asked.
+    QList<Shown> questions;
+    std::function<int()> reply = [] { return radud().YesPressed; };
 };
