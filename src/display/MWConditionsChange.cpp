@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // The dialog's trajectory style of body k (0 to 2), as a style.
@@ -27,6 +29,11 @@ TColor StyleOf(const CIModifDlg& dialog, std::size_t k)
         break;
     }
     return style;
+}
+
+bool IsUsableSkyWidth(double width)
+{
+    return std::isfinite(width) && width > 0.0;
 }
 
 void FillStyle(CIModifDlg& dialog, std::size_t k, const TColor& style)
@@ -104,7 +111,9 @@ void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
         Run.Pas = data.PasInitial;
         changed = true;
     }
-    if (dialog.SkyWidth != data.SkyWidth) {
+    // The width field warns about a value outside its range but still hands
+    // it back; a sky of no width, or of a negative one, has no scale.
+    if (dialog.SkyWidth != data.SkyWidth && IsUsableSkyWidth(dialog.SkyWidth)) {
         data.SkyWidth = dialog.SkyWidth;
         changed = true;
     }

@@ -170,6 +170,40 @@ TEST_F(ConditionsChange, DoublingTheSkyWidthHalvesZoomSizesAndDistances)
     EXPECT_EQ(mw->Planet[0].Size, 64);
 }
 
+struct SkyWidthAnswer {
+    double width;
+    bool taken;
+};
+
+class SkyWidthFromTheDialog : public RunModelFixture, public ::testing::WithParamInterface<SkyWidthAnswer> {};
+
+// The width field only warns about a value outside 1 to 1000: a positive
+// width is taken whatever it is, a width with no sky behind it is not.
+TEST_P(SkyWidthFromTheDialog, OnlyAPositiveWidthRescalesTheSky)
+{
+    mw->StartLagrange(); // sky 25
+    const StateArray xInit = dataPlanets().xInit;
+    const double width = GetParam().width;
+    answerDialog = [width](CIModifDlg& dialog) { dialog.SkyWidth = width; };
+    mw->ModifyCalculConditions();
+    EXPECT_TRUE(radud().CalculConditionsHaveChanged);
+    if (GetParam().taken) {
+        EXPECT_EQ(dataPlanets().SkyWidth, width);
+        EXPECT_EQ(mw->Run.SkyZoom, 25.0 / width);
+    } else {
+        EXPECT_EQ(dataPlanets().SkyWidth, 25.0);
+        EXPECT_EQ(mw->Run.SkyZoom, 1.0);
+        EXPECT_EQ(mw->Echelle->alpha.xx, 32.0); // 800 pixels over 25 AU
+        EXPECT_EQ(dataPlanets().xInit, xInit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SkyWidthFromTheDialog,
+                         ::testing::Values(SkyWidthAnswer{0.5, true}, SkyWidthAnswer{2000.0, true},
+                                           SkyWidthAnswer{0.0, false}, SkyWidthAnswer{-25.0, false},
+                                           SkyWidthAnswer{std::nan(""), false},
+                                           SkyWidthAnswer{HUGE_VAL, false}));
+
 TEST_F(ConditionsChange, ResetCIMakesTheCurrentStateTheInitialState)
 {
     mw->StartChenciner();
