@@ -87,6 +87,25 @@ TEST_F(MWSky, MissingUserSkyKeepsTheBackdrop)
     App::instance().SkyBackgroundIsStandard = true;
 }
 
+TEST_F(MWSky, MissingUserSkyAfterAResizeKeepsTheOldBackdropOneToOne)
+{
+    mw->SetSkyPicture();
+    const QImage before = mw->Win()->Backdrop();
+    App::instance().SkyBackgroundIsStandard = false;
+    mw->SkyPict = QImage();
+    mw->resize(900, 700);
+    QCoreApplication::processEvents();
+    const QSize surface = mw->Win()->size();
+    ASSERT_NE(surface, before.size());
+    EXPECT_EQ(mw->Win()->Backdrop(), before);
+    // The clean copy has the surface's size and holds the old backdrop
+    // unscaled in its top-left corner; the rest stays blank.
+    ASSERT_EQ(mw->SavedBackdrop.size(), surface);
+    EXPECT_EQ(mw->SavedBackdrop.copy(before.rect()), before);
+    EXPECT_EQ(QColor(mw->SavedBackdrop.pixel(surface.width() - 1, surface.height() - 1)), QColor(Qt::black));
+    App::instance().SkyBackgroundIsStandard = true;
+}
+
 TEST_F(MWSky, UserSkyIsUsedWhenChosen)
 {
     App::instance().SkyBackgroundIsStandard = false;
