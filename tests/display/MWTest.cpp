@@ -3,6 +3,7 @@
 #include "display/BundlePictures.h"
 #include "display/SkyBackdrop.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +36,16 @@ TEST(MWInstance, StartsWithTheInitialRunState)
     EXPECT_EQ(w.Timer1()->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(w.Timer1()->isSingleShot());
     EXPECT_FALSE(w.Timer1()->isActive());
+}
+
+TEST(MWInstance, CloseFollowsTheApplicationsAnswerWhateverTheArgument)
+{
+    MW w;
+    EXPECT_FALSE(w.Event_CancelClose(true));
+    EXPECT_FALSE(w.Event_CancelClose(false));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&w, &close);
+    EXPECT_TRUE(close.isAccepted());
 }
 
 using MWSky = MWFixture;
