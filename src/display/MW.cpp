@@ -1,7 +1,9 @@
 #include "display/MW.h"
 
+#include "app/App.h"
 #include "i18n/RadudBasic.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -69,6 +71,20 @@ void MW::Event_Moved()
         PlaceSprite(static_cast<std::int32_t>(&body - Planet.data()));
         body.LastPos.Set(body.Pos);
     }
+}
+
+bool MW::Event_CancelClose(bool)
+{
+    return App::instance().DoClose();
+}
+
+void MW::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MW::DoResize()

@@ -93,6 +93,9 @@ public:
     // Window events.
     void Event_Open();
     void Event_Moved();
+    // Asked before the window closes, which happens only when the
+    // application quits: the application's answer (true keeps it open).
+    bool Event_CancelClose(bool appQuitting);
 
     // The drawing surface.
     bool Win_MouseDown(std::int32_t x, std::int32_t y) override;
@@ -136,6 +139,7 @@ signals:
     void bodyEditRequested(int index);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 

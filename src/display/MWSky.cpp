@@ -4,6 +4,8 @@
 #include "display/BundlePictures.h"
 #include "display/SkyBackdrop.h"
 
+#include <QPainter>
+
 void MW::SetBgkPicture(const QImage& picture, SkySurface& canvas)
 {
     if (picture.isNull())
@@ -15,12 +17,22 @@ void MW::SetSkyPicture()
 {
     const QImage& sky = App::instance().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
     SetBgkPicture(sky, *m_win);
-    if (m_win->HasBackdrop()) {
-        SavedBackdrop = m_win->Backdrop().copy();
-    } else if (m_win->width() > 0 && m_win->height() > 0) {
-        SavedBackdrop = QImage(m_win->size(), QImage::Format_RGB32);
-        SavedBackdrop.fill(Qt::black);
-    } else {
+    // The clean copy always has the surface's size: when the sky could not
+    // be fitted anew (a missing user sky after a resize) the old backdrop is
+    // copied one to one into it, so erasing never stretches the sky.
+    const QSize size = m_win->size();
+    if (size.isEmpty()) {
         SavedBackdrop = QImage();
+        return;
+    }
+    if (m_win->HasBackdrop() && m_win->Backdrop().size() == size) {
+        SavedBackdrop = m_win->Backdrop().copy();
+        return;
+    }
+    SavedBackdrop = QImage(size, QImage::Format_RGB32);
+    SavedBackdrop.fill(Qt::black);
+    if (m_win->HasBackdrop()) {
+        QPainter painter(&SavedBackdrop);
+        painter.drawImage(QPoint(0, 0), m_win->Backdrop());
     }
 }

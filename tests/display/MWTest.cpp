@@ -3,6 +3,7 @@
 #include "display/BundlePictures.h"
 #include "display/SkyBackdrop.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +36,16 @@ TEST(MWInstance, StartsWithTheInitialRunState)
     EXPECT_EQ(w.Timer1()->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(w.Timer1()->isSingleShot());
     EXPECT_FALSE(w.Timer1()->isActive());
+}
+
+TEST(MWInstance, CloseFollowsTheApplicationsAnswerWhateverTheArgument)
+{
+    MW w;
+    EXPECT_FALSE(w.Event_CancelClose(true));
+    EXPECT_FALSE(w.Event_CancelClose(false));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&w, &close);
+    EXPECT_TRUE(close.isAccepted());
 }
 
 using MWSky = MWFixture;
@@ -84,6 +95,25 @@ TEST_F(MWSky, MissingUserSkyKeepsTheBackdrop)
     mw->SetSkyPicture();
     EXPECT_EQ(mw->Win()->Backdrop(), before);
     EXPECT_EQ(mw->SavedBackdrop, before);
+    App::instance().SkyBackgroundIsStandard = true;
+}
+
+TEST_F(MWSky, MissingUserSkyAfterAResizeKeepsTheOldBackdropOneToOne)
+{
+    mw->SetSkyPicture();
+    const QImage before = mw->Win()->Backdrop();
+    App::instance().SkyBackgroundIsStandard = false;
+    mw->SkyPict = QImage();
+    mw->resize(900, 700);
+    QCoreApplication::processEvents();
+    const QSize surface = mw->Win()->size();
+    ASSERT_NE(surface, before.size());
+    EXPECT_EQ(mw->Win()->Backdrop(), before);
+    // The clean copy has the surface's size and holds the old backdrop
+    // unscaled in its top-left corner; the rest stays blank.
+    ASSERT_EQ(mw->SavedBackdrop.size(), surface);
+    EXPECT_EQ(mw->SavedBackdrop.copy(before.rect()), before);
+    EXPECT_EQ(QColor(mw->SavedBackdrop.pixel(surface.width() - 1, surface.height() - 1)), QColor(Qt::black));
     App::instance().SkyBackgroundIsStandard = true;
 }
 
