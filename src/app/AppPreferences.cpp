@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/RunWindow.h"
 #include "app/UserMessages.h"
 #include "files/FileErrorCode.h"
 #include "files/FileErrorText.h"
@@ -106,8 +107,16 @@ void App::ReadPreferences()
 
 bool App::WritePreferences()
 {
+    PreferencesRecord record = CurrentPreferences();
+    // The position written is where the window stands now; the copies read
+    // from the file at start-up never move it.
+    if (m_runWindow) {
+        const QPoint topLeft = m_runWindow->TopLeft();
+        record.MWTop = topLeft.y();
+        record.MWLeft = topLeft.x();
+    }
     PreferencesFileInUse = true;
-    const PreferencesFileWrite written = WritePreferencesFile(PrefFile, CurrentPreferences());
+    const PreferencesFileWrite written = WritePreferencesFile(PrefFile, record);
     if (!written.ok) {
         AfficheFileError(written.errorCode, QFileInfo(PrefFile).fileName());
         return false;

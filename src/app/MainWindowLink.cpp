@@ -106,6 +106,11 @@ void MainWindowLink::ShowFullScreen()
     radud.MWHeight = m_window.height();
 }
 
+QPoint MainWindowLink::TopLeft() const
+{
+    return m_window.pos();
+}
+
 void MainWindowLink::SetTitle(const QString& title)
 {
     m_window.setWindowTitle(title);

@@ -17,6 +17,7 @@ public:
     void SetTitle(const QString& title) override;
     void SetSkyPicture() override;
     void DoResize() override;
+    QPoint TopLeft() const override;
 
     void SetTimerEnabled(bool on) override;
     bool TimerEnabled() const override;

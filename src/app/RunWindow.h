@@ -2,6 +2,7 @@
 
 #include "geometry/TPtDbl.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
     virtual void SetTitle(const QString& title) = 0;
     virtual void SetSkyPicture() = 0;
     virtual void DoResize() = 0;
+    // Where the window stands on the screen: left as x, top as y.
+    virtual QPoint TopLeft() const = 0;
 
     // The step loop's gates and the run's state.
     virtual void SetTimerEnabled(bool on) = 0;

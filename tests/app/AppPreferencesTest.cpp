@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "FakeRunWindow.h"
 #include "files/PreferencesFile.h"
 #include "files/PreferencesFormat.h"
 #include "i18n/AutoLangModule.h"
@@ -230,6 +231,29 @@ TEST_F(AppPreferencesTest, FolderAtTheFilesPlaceIsReportedAndNotTouched)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(QDir(app.PrefFile + "/keep").exists());
     EXPECT_FALSE(QFile::exists(PreferencesBackupPath(app.PrefFile)));
+}
+
+TEST_F(AppPreferencesTest, WindowPositionIsWrittenFromTheWindowNotFromTheCopiesRead)
+{
+    PutBytes(app.PrefFile,
+             "PrefsVersion\n2\nRef Length\n135.00000\nUnits\n0\nLangage\n0\n"
+             "Orientation\n1\nOld MW position\n50\n-20\nNbrRecents\n0\n-1\n"
+             "CheckAtStart\nfalse\n");
+    FakeRunWindow window;
+    window.Position = QPoint(12, 34);
+    app.SetRunWindow(&window);
+    Relaunch();
+    EXPECT_EQ(radud().MWTop, 100);
+    EXPECT_EQ(radud().MWLeft, -20);
+    EXPECT_EQ(window.Position, QPoint(12, 34));
+
+    ASSERT_TRUE(app.WritePreferences());
+    app.SetRunWindow(nullptr);
+    const QList<QByteArray> lines = Bytes(app.PrefFile).split('\n');
+    ASSERT_GE(lines.size(), 13);
+    EXPECT_EQ(lines[10], "Old MW position");
+    EXPECT_EQ(lines[11], "34");
+    EXPECT_EQ(lines[12], "12");
 }
 
 } // namespace

@@ -37,11 +37,13 @@ public:
     bool TimeVisible = false;
     QString TimeLine;
     QString Title;
+    QPoint Position{0, 0};
 
     void ShowFullScreen() override { Calls << "ShowFullScreen"; }
     void SetTitle(const QString& title) override { Title = title; Calls << "SetTitle"; }
     void SetSkyPicture() override { Calls << "SetSkyPicture"; }
     void DoResize() override { Calls << "DoResize"; }
+    QPoint TopLeft() const override { return Position; }
     void SetTimerEnabled(bool on) override { Timer = on; }
     bool TimerEnabled() const override { return Timer; }
     void SetTimerMayGo(bool go) override { MayGo = go; }
