@@ -1,6 +1,7 @@
 #include "geometry/TEchelle.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -17,7 +18,9 @@ void TEchelle::Set(const TRect& r, const TRectDbl& w, bool same)
     xRect.Set(w);
 
     alpha.xx = static_cast<double>(iRect.Width()) / xRect.Width();
-    alpha.yy = static_cast<double>(-iRect.Height()) / xRect.Height();
+    // Negated in 64 bits: the height of a rectangle may be the lowest Int32,
+    // whose negation does not fit 32 bits.
+    alpha.yy = static_cast<double>(-std::int64_t{iRect.Height()}) / xRect.Height();
 
     // A rectangle of zero size on one axis would give an infinite or zero
     // factor, and every later conversion would be garbage or a division by

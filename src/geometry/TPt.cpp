@@ -19,9 +19,19 @@ std::int32_t Saturate(std::int64_t v)
     return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+// Offsets of two 32-bit pixels need 33 bits, so their squares need up to 64
+// bits unsigned and the sum of two squares may need 65. The sum is exact in
+// 64 bits whenever it fits; beyond that only the Double result can hold it.
 double SquaredDistance(std::int64_t dx, std::int64_t dy)
 {
-    return static_cast<double>(dx * dx + dy * dy);
+    const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
+    const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
+    const std::uint64_t x2 = ax * ax;
+    const std::uint64_t y2 = ay * ay;
+    const std::uint64_t sum = x2 + y2;
+    if (sum < x2)
+        return static_cast<double>(x2) + static_cast<double>(y2);
+    return static_cast<double>(sum);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -55,6 +57,21 @@ TEST(TPtTest, SquaresOfFarApartPointsDoNotOverflow)
     const TPt a(-50000, -50000);
     EXPECT_DOUBLE_EQ(a.D2ToP(50000, 50000), 2e10);
     EXPECT_DOUBLE_EQ(a.DistanceTo(TPt(50000, -50000)), 100000.0);
+}
+
+TEST(TPtTest, SquaresAtTheEndsOfThePixelRangeDoNotOverflow)
+{
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    // Offsets of 2^32 - 1 on both axes: each square is 2^64 - 2^33 + 1, their
+    // sum 2^65 - 2^34 + 2, whose nearest Double is 2^65 - 2^34.
+    const TPt a(lo, lo);
+    EXPECT_EQ(a.D2ToP(hi, hi), std::ldexp(1.0, 65) - std::ldexp(1.0, 34));
+    EXPECT_EQ(a.D2ToP(TPt(hi, lo)), std::ldexp(1.0, 64) - std::ldexp(1.0, 33));
+    EXPECT_DOUBLE_EQ(a.DistanceTo(hi, hi), std::sqrt(2.0) * 4294967295.0);
+    // (-2^31)^2 twice is 2^63, one past the signed 64-bit range.
+    TPt corner(lo, lo);
+    EXPECT_EQ(corner.Len(), std::sqrt(std::ldexp(1.0, 63)));
 }
 
 TEST(TPtTest, RotationTurnsCounterClockwiseOnScreen)

@@ -141,6 +141,19 @@ TEST(TEchelleTest, DegenerateRectanglesStillGiveFiniteInvertibleFactors)
     }
 }
 
+TEST(TEchelleTest, HeightOfTheLowestInt32IsNegatedWithoutWrapping)
+{
+    // A pixel rectangle from y = 0 up to y = -2^31 has the height -2^31; its
+    // negation is +2^31, so a world height of 1 gives a positive factor.
+    TRect r;
+    r.Set(0, 0, 10, std::numeric_limits<std::int32_t>::min());
+    TRectDbl w;
+    w.Set(0.0, 1.0, 0.0, 1.0);
+    TEchelle e;
+    e.Set(r, w, false);
+    EXPECT_EQ(e.alpha.yy, 2147483648.0);
+}
+
 TEST(TEchelleTest, FarAwayAndNonFinitePositionsSaturate)
 {
     const TEchelle e = MakeScale(800, 600, -5, 5, -3.75, 3.75, true);
