@@ -192,14 +192,34 @@ void CEditNum::EF_TextChange()
         numericFieldFeedback().beep();
         return;
     }
+    // A refused keystroke leaves the text as it was accepted before: nothing
+    // new is taken and nothing is announced, but the text is judged once more
+    // (a range message while it stays out of range, before the beep).
+    const bool refusedKeystroke = check.removed > 0 && check.text == m_acceptedText;
+    if (refusedKeystroke) {
+        const double read = ReadNumber(typed, m_mode);
+        if (firstCharacterFits(typed) && std::isfinite(read))
+            checkRange(read);
+    } else if (!check.text.isEmpty()) {
+        checkRange(v);
+    }
     if (check.removed > 0) {
         writeText(check.text);
         m_ef->setCursorPosition(check.cursor);
         numericFieldFeedback().beep();
     }
+    if (refusedKeystroke)
+        return;
     m_acceptedText = check.text;
-    if (!check.text.isEmpty())
-        checkRange(v);
     m_value = v;
     emit TextFieldChanged(v);
+}
+
+bool CEditNum::firstCharacterFits(const QString& text) const
+{
+    if (text.isEmpty())
+        return false;
+    const LexStep first = m_mode == NumericMode::Real ? RealExpect(LexState::Start, text[0])
+                                                      : IntExpect(LexState::Start, text[0]);
+    return first.accepted;
 }

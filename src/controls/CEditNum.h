@@ -70,6 +70,7 @@ private:
     void writeText(const QString& text);
     void setRed(bool red);
     void checkRange(double v);
+    bool firstCharacterFits(const QString& text) const;
     QString numberText(double v) const;
     void applyGeometry();
 

@@ -21,6 +21,13 @@ void CombiEditNum::setArrows(QWidget* arrows)
     m_arrows = arrows;
 }
 
+void CombiEditNum::placeBeforeLayout(QPoint field, QPoint caption, QPoint arrows)
+{
+    m_field->move(field);
+    m_caption->move(caption);
+    m_arrows->move(arrows);
+}
+
 void CombiEditNum::SetValue(int value) { m_field->SetValue(value); }
 void CombiEditNum::SetValue(double value) { m_field->SetValue(value); }
 

@@ -59,6 +59,9 @@ protected:
 
     // Called by each composite once its arrows exist.
     void setArrows(QWidget* arrows);
+    // Where field, caption and arrows stand until the first layout (and
+    // stay under a placement code that the layout does not know).
+    void placeBeforeLayout(QPoint field, QPoint caption, QPoint arrows);
     void stepUp();
     void stepDown();
     // Whether the composite asks to be painted again after a step.

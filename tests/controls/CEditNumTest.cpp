@@ -31,7 +31,7 @@ TEST_F(CEditNumTest, NeverGivenAValueTakesWholeNumbersOnly)
     EXPECT_EQ(field.EF()->text(), "-15");
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(field.GetValue(), -15.0);
-    EXPECT_EQ(events(spy), (QList<double>{0.0, -1.0, -1.0, -15.0}));
+    EXPECT_EQ(events(spy), (QList<double>{0.0, -1.0, -15.0}));  // the refused "." raises nothing
 }
 
 TEST_F(CEditNumTest, LetterAfterTwoDigitsIsRemovedWithABeep)
@@ -55,6 +55,53 @@ TEST_F(CEditNumTest, LetterBetweenDigitsLeavesTheCaretAfterTheFirst)
     type("x");
     EXPECT_EQ(field.EF()->text(), "12");
     EXPECT_EQ(field.EF()->cursorPosition(), 1);
+}
+
+TEST_F(CEditNumTest, RefusedKeystrokeRaisesNothingAndKeepsTheValue)
+{
+    field.AFormat = "####.00";
+    field.SetValue(0.0);
+    field.SetStep(1.0);
+    field.EF()->clear();
+    type("1.234");
+    field.Increase();  // shows 2.23, keeps 2.234
+    QSignalSpy spy(&field, &CEditNum::TextFieldChanged);
+    type("x");
+    EXPECT_EQ(field.EF()->text(), "2.23");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_DOUBLE_EQ(field.GetValue(), 2.234);
+}
+
+TEST_F(CEditNumTest, OutOfRangeTextWithARefusedKeystrokeIsReportedBeforeTheBeep)
+{
+    QStringList order;
+    numericFieldFeedback().beep = [&order] { order << "beep"; };
+    numericFieldFeedback().showMessage = [&order](QWidget*, const QString& m) { order << m; };
+    field.SetValue(0);
+    field.SetMaxValue(20);
+    field.EF()->clear();
+    type("150");
+    order.clear();
+    type("a");
+    EXPECT_EQ(order, (QStringList{"The value (150) is greater than the maximum allowed (20)", "beep"}));
+    EXPECT_TRUE(field.TextIsRed());
+    EXPECT_EQ(field.GetValue(), 150.0);
+}
+
+TEST_F(CEditNumTest, RefusedFirstCharacterTurnsTheTextBlackWithoutAMessage)
+{
+    field.SetValue(0);
+    field.SetMinValue(10);
+    field.EF()->clear();
+    type("5");
+    ASSERT_TRUE(field.TextIsRed());
+    field.EF()->setCursorPosition(0);
+    type("a");
+    EXPECT_EQ(field.EF()->text(), "5");
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(field.TextIsRed());
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(CEditNumTest, PastedTextLosesEveryMisfitAtOnceAndShowsWhatItStores)

@@ -33,6 +33,29 @@ TEST_F(CompositesTest, DesignSizesBeforeTheFirstResize)
     EXPECT_FALSE(std.Outline());
 }
 
+TEST_F(CompositesTest, DesignPlacesHoldUnderAnUnknownPlacementCode)
+{
+    CombiEditNumLR lr;
+    CombiEditNumStd std;
+    CombiEditNumUD ud;
+    for (CombiEditNum* c : {static_cast<CombiEditNum*>(&lr), static_cast<CombiEditNum*>(&std),
+                            static_cast<CombiEditNum*>(&ud)}) {
+        c->DispoLeg = 4;
+        c->Resize(3, 75);
+    }
+    EXPECT_EQ(lr.EditNumC()->pos(), QPoint(20, 20));
+    EXPECT_EQ(lr.STTextC()->pos(), QPoint(2, 0));
+    EXPECT_EQ(lr.ArrowLRC()->pos(), QPoint(56, 34));
+    EXPECT_EQ(lr.size(), QSize(100, 50));
+    EXPECT_EQ(std.EditNumC()->pos(), QPoint(11, 28));
+    EXPECT_EQ(std.STTextC()->pos(), QPoint(11, 0));
+    EXPECT_EQ(std.ArrowUDC()->pos(), QPoint(64, 24));
+    EXPECT_EQ(ud.EditNumC()->pos(), QPoint(20, 18));
+    EXPECT_EQ(ud.STTextC()->pos(), QPoint(0, 0));
+    EXPECT_EQ(ud.ArrowUDC()->pos(), QPoint(68, 18));
+    EXPECT_EQ(ud.size(), QSize(100, 50));
+}
+
 TEST_F(CompositesTest, BodyEditorArrangementOfTheUpDownComposite)
 {
     CombiEditNumUD c;

@@ -67,7 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Typed, RealEntry, ::testing::Values(
     EntryCase{"1e+-2", 5, "1e+2", 4, 1, 100.0},
     EntryCase{"-e5", 3, "-e5", 3, 0, 0.0},          // exponent after a leading sign
     EntryCase{".e5", 3, ".e5", 3, 0, 0.0},
-    EntryCase{"1 2", 3, "12", 2, 1, 12.0}));        // a blank
+    EntryCase{"1 2", 3, "12", 2, 1, 12.0},          // a blank
+    EntryCase{"1.5-", 4, "1.5", 3, 1, 1.5},         // sign in the fraction
+    EntryCase{"1.5x", 4, "1.5", 3, 1, 1.5},
+    EntryCase{"1.5e", 4, "1.5e", 4, 0, 1.5},        // exponent mark after the fraction
+    EntryCase{"1e.", 3, "1e", 2, 1, 1.0},           // just after the exponent mark
+    EntryCase{"1eE", 3, "1e", 2, 1, 1.0},
+    EntryCase{"1e ", 3, "1e", 2, 1, 1.0},
+    EntryCase{"1e5e", 4, "1e5", 3, 1, 1e5},         // exponent mark in the exponent
+    EntryCase{"1e5x", 4, "1e5", 3, 1, 1e5}));
 
 INSTANTIATE_TEST_SUITE_P(Pasted, RealEntry, ::testing::Values(
     EntryCase{"1a2b3", 5, "123", 3, 2, 123.0},      // every misfit goes at once
