@@ -81,8 +81,9 @@ void MainWindowLink::WireRunModel()
             if (QAction* item = bar.Item(QString::fromLatin1(name)))
                 item->setVisible(inRun);
         }
+        // The time-window item is usable in a run only.
         if (QAction* item = bar.Item(QStringLiteral("ShowHideTimeMenu")))
-            item->setEnabled(true);
+            item->setEnabled(inRun);
     };
     RunModelLinks::ReadInitialConditions = [] { return App::instance().ReadInitialConditions(); };
 }

@@ -49,6 +49,7 @@ void App::DoPrefs()
 
     if (dlg.Ok) {
         Longueur = dlg.Longueur;
+        Scale = Longueur / 500;
         DelayToStart = dlg.DelayToStart;
         SparkleModule::instance().CheckAtStart = dlg.CBUpdAtStart;
         SkyBackgroundIsStandard = dlg.SkyBackgroundIsStandard;

@@ -2,6 +2,7 @@
 
 #include "app/RunWindow.h"
 #include "app/ShellSeams.h"
+#include "display/TimeWindowTexts.h"
 #include "i18n/RadudBasic.h"
 
 #include <cstdint>
@@ -35,8 +36,9 @@ void App::DoGo()
     w->SetTimerMayGo(true);
     if (w->Mode() == 1) {
         w->SetTimeWindowVisible(true);
-        w->SetTimeLine(QStringLiteral("T = ") + RadudBasic::myFormat(w->Time(), QStringLiteral("000.00"))
-                       + RadudBasic::instance().texts().YearStr);
+        // The singular word whatever the time; the next step writes the
+        // line in full, in the same number format.
+        w->SetTimeLine(TimeWindowTexts{RadudBasic::instance().texts()}.Time(w->Time(), false));
     }
 }
 

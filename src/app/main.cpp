@@ -12,9 +12,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Orbivelle"));
     QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
 
+    // The application object and its menu bar, with every command bound,
+    // exist before the main window.
     App& app = App::instance();
+    MainMenuBar& bar = MainMenuBar::instance();
     MW window;
-    window.setMenuBar(&MainMenuBar::instance());
+    window.setMenuBar(&bar);
     MainWindowLink link(window);
     app.SetRunWindow(&link);
 

@@ -82,6 +82,21 @@ TEST_F(ShellTest, PrefsOkDuringARunOnlyRedrawsTheSky)
     EXPECT_EQ(window.Calls, QStringList({"DoResize"}));
 }
 
+TEST_F(ShellTest, PrefsOkTakesTheReferenceLengthAndItsScale)
+{
+    DialogHooks hooks;
+    App& app = App::instance();
+    app.Longueur = 135.0;
+    app.Scale = 0.0;
+    PrefsDlg::ShowModalHook = [](PrefsDlg& dlg) {
+        dlg.Longueur = 250.0;
+        dlg.Ok = true;
+    };
+    app.DoPrefs();
+    EXPECT_DOUBLE_EQ(app.Longueur, 250.0);
+    EXPECT_DOUBLE_EQ(app.Scale, 0.5);
+}
+
 namespace {
 
 void SetUpThreeBodies(FakeRunWindow& w)

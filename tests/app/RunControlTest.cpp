@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include <QLocale>
+
 #include <climits>
 
 TEST_F(ShellTest, GoWithoutDelayOpensBothGatesAtOnce)
@@ -108,6 +110,17 @@ TEST_F(ShellTest, GoInARunShowsTheTimeWindowWithTheSingularYear)
     App::instance().DoGo();
     EXPECT_TRUE(window.TimeVisible);
     EXPECT_EQ(window.TimeLine, QStringLiteral("T = 000.00 year"));
+}
+
+TEST_F(ShellTest, GoWritesTheTimeInTheUsersNumberFormatLikeTheSteps)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    window.RunMode = 1;
+    window.RunTime = 3.25;
+    App::instance().DoGo();
+    QLocale::setDefault(before);
+    EXPECT_EQ(window.TimeLine, QStringLiteral("T = 003,25 year"));
 }
 
 TEST_F(ShellTest, GoInTheIntroductionLeavesTheTimeWindowAlone)

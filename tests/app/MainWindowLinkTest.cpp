@@ -1,0 +1,35 @@
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindowLink.h"
+#include "display/MW.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* item(const char* name)
+{
+    return MainMenuBar::instance().Item(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduction)
+{
+    MW window;
+    MainWindowLink link(window);
+
+    window.InitCalcul();
+    for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"})
+        EXPECT_TRUE(item(name)->isVisible()) << name;
+    EXPECT_TRUE(item("ShowHideTimeMenu")->isEnabled());
+
+    window.InitIndroduction();
+    for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"})
+        EXPECT_FALSE(item(name)->isVisible()) << name;
+    EXPECT_FALSE(item("ShowHideTimeMenu")->isEnabled());
+
+    // A later run makes it usable again.
+    window.InitCalcul();
+    EXPECT_TRUE(item("ShowHideTimeMenu")->isEnabled());
+}
