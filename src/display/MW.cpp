@@ -8,10 +8,18 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+namespace {
+// The window that MW::instance() answers: the first one made, whether the
+// program made it itself or instance() did.
+MW* g_sharedWindow = nullptr;
+}
+
 MW::MW(QWidget* parent)
     : QMainWindow(parent)
     , Run(runState())
 {
+    if (!g_sharedWindow)
+        g_sharedWindow = this;
     setWindowTitle(QStringLiteral("MyScreen"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setMinimumSize(64, 64);
@@ -35,6 +43,8 @@ MW::MW(QWidget* parent)
 
 MW::~MW()
 {
+    if (g_sharedWindow == this)
+        g_sharedWindow = nullptr;
     // The sprites go with the surface; the records must not reach for them.
     m_win->SetEventHandler(nullptr);
     Planet.clear();
@@ -42,10 +52,11 @@ MW::~MW()
 
 MW& MW::instance()
 {
-    // Made on first use and kept for the whole run; never destroyed, since a
-    // widget must not outlive the application object at exit.
-    static MW* shared = new MW;
-    return *shared;
+    // Made on first use when the program has not made its window yet, and
+    // then kept for the whole run.
+    if (!g_sharedWindow)
+        new MW;
+    return *g_sharedWindow;
 }
 
 std::int32_t MW::Left() const

@@ -18,6 +18,15 @@ TEST(MWInstance, OneSharedHiddenWindow)
     EXPECT_NE(first.Timer1(), nullptr);
 }
 
+TEST(MWInstance, TheWindowTheProgramMakesFirstIsTheSharedOne)
+{
+    // Each test runs in a process of its own, so no window exists yet.
+    MW programWindow;
+    EXPECT_EQ(&MW::instance(), &programWindow);
+    MW later;
+    EXPECT_EQ(&MW::instance(), &programWindow);
+}
+
 TEST(MWInstance, StartsWithTheInitialRunState)
 {
     runState() = RunState{};
