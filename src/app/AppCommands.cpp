@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/PendingLinks.h"
+#include "app/RecentFilesMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "app/RunWindow.h"
 #include "dialogs/AskPictureDlg.h"
@@ -31,7 +32,7 @@ bool App::FilePrtOptions_Action()
 
 bool App::SubMenuN(int item)
 {
-    pending::DoMenuRecents(item);
+    RecentFilesMenu::instance().DoMenuRecents(item);
     return true;
 }
 

@@ -62,6 +62,8 @@ void App::ApplyPreferences(const PreferencesRecord& record)
     for (const QString& path : record.RecentPaths)
         recents.AddRecent(path);
     recents.IndexDefaultRecent = record.IndexDefaultRecent;
+    // Each addition marked its file as the newest; none has been opened yet.
+    recents.UnCheckRecentsMenus();
     SparkleModule::instance().CheckAtStart = record.CheckAtStart;
     AutoLangModule::instance().Automatic = record.Automatic;
 }

@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 
 #include "app/App.h"
+#include "app/RecentFilesMenu.h"
 #include "i18n/RadudBasic.h"
 
 #include <QHash>
@@ -147,6 +148,7 @@ MainMenuBar::MainMenuBar()
     Untitled3();
     Untitled4();
     AddMenuHandlers();
+    m_recentFiles = new RecentFilesMenu(*this);
     connect(&RadudBasic::instance(), &RadudBasic::languageChanged, this, &MainMenuBar::SetTexts);
 }
 

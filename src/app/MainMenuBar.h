@@ -6,6 +6,7 @@
 #include <vector>
 
 class App;
+class RecentFilesMenu;
 
 // One row of the menu bar: an item, where it hangs, its shortcut in the
 // portable text form ("Ctrl+S"), its text before the first language is set
@@ -41,6 +42,9 @@ public:
 
     QAction* Item(const QString& name) const;
 
+    // The recent-files submenu, kept in step with the recent-files list.
+    RecentFilesMenu& RecentFiles() const { return *m_recentFiles; }
+
     // The texts of the current language, on every language change.
     void SetTexts();
 
@@ -53,4 +57,6 @@ private:
     void Untitled4();
     void BuildMenu(const char* menuName);
     void AddMenuHandlers();
+
+    RecentFilesMenu* m_recentFiles = nullptr;
 };

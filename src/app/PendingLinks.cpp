@@ -1,11 +1,9 @@
 #include "app/PendingLinks.h"
 
-// Empty until the recent-files submenu and the updater exist; see
-// PendingLinks.h.
+// Empty until the updater exists; see PendingLinks.h.
 
 namespace pending {
 
-void DoMenuRecents(int) { }
 void InitSparkle() { }
 void VerifieMiseAJour() { }
 

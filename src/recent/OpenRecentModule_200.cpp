@@ -47,6 +47,12 @@ void OpenRecentModule_200::DeleteRecent(const QString& path)
     FileSurName.removeAt(found);
     NbrRecents = static_cast<std::int32_t>(FilePathName.size());
     emit listChanged();
+    UnCheckRecentsMenus();
+}
+
+void OpenRecentModule_200::UnCheckRecentsMenus()
+{
+    emit checkMarksCleared();
 }
 
 QString OpenRecentModule_200::DisplayName(const QString& path)

@@ -24,6 +24,10 @@ public:
     bool Swapped = false;
     // An entry index that only travels through the preferences file.
     std::int32_t IndexDefaultRecent = -1;
+    // Set with the language; nothing shows them.
+    QString StrFileList;
+    QString StrEraseFileList;
+    QString StrRecentFilesLost;
 
     // Empties the list; Swapped keeps its value.
     void InitRecents();
@@ -32,7 +36,10 @@ public:
     // fifteen.
     void AddRecent(const QString& path);
     // Forgets the first entry with this path; nothing when none has it.
+    // The submenu is left without check marks: no file was loaded.
     void DeleteRecent(const QString& path);
+    // Asks the submenu to take the check marks off all its file items.
+    void UnCheckRecentsMenus();
 
     // The shown name of a path: its folder's name, the separator and the
     // file's name; a path without separator is its own display name.
@@ -41,4 +48,6 @@ public:
 signals:
     // After every change of the list.
     void listChanged();
+    // The file items are to lose their check marks.
+    void checkMarksCleared();
 };

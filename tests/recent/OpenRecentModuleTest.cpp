@@ -58,14 +58,17 @@ TEST_F(RecentListTest, StoredRepeatsCollapseAsWhenTheyWereAdded)
 TEST_F(RecentListTest, DeleteForgetsOnlyAListedPath)
 {
     Add({"A", "B", "C"});
-    QSignalSpy changed(&list, &OpenRecentModule_200::listChanged);
+    QStringList order;
+    QObject::connect(&list, &OpenRecentModule_200::listChanged, [&] { order << "changed"; });
+    QObject::connect(&list, &OpenRecentModule_200::checkMarksCleared, [&] { order << "unchecked"; });
     list.DeleteRecent("X");
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(order.isEmpty());
     list.DeleteRecent("B");
     EXPECT_EQ(list.FilePathName, (QStringList{"A", "C"}));
     EXPECT_EQ(list.FileSurName.size(), 2);
     EXPECT_EQ(list.NbrRecents, 2);
-    EXPECT_EQ(changed.count(), 1);
+    // The marks go after the rebuild, which would have marked the top item.
+    EXPECT_EQ(order, (QStringList{"changed", "unchecked"}));
 }
 
 TEST_F(RecentListTest, InitEmptiesAndResetsTheDefaultIndexButNotSwapped)
