@@ -9,13 +9,22 @@
 #include <QFileInfo>
 #include <QUrl>
 
-QString App::HelpDocumentPath(const QString& helpFileName)
+namespace {
+
+// Our help documents are HTML; the name keeps its language ending.
+QString HelpDocumentName(const QString& helpFileName)
 {
-    // Our help documents are HTML; the name keeps its language ending.
     QString name = helpFileName;
     if (name.endsWith(QStringLiteral(".pdf")))
         name.chop(4);
-    name += QStringLiteral(".html");
+    return name + QStringLiteral(".html");
+}
+
+} // namespace
+
+QString App::HelpDocumentPath(const QString& helpFileName)
+{
+    const QString name = HelpDocumentName(helpFileName);
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
     const QString folders[] = {
@@ -37,7 +46,7 @@ void App::DoHelp()
     const QString path = HelpDocumentPath(texts.HelpFileName);
     if (!path.isEmpty() && ShellSeams::OpenUrl(QUrl::fromLocalFile(path)))
         return;
-    userMessages().message(texts.UnableToOpenFile + texts.HelpFileName + QStringLiteral(".\n")
+    userMessages().message(texts.UnableToOpenFile + HelpDocumentName(texts.HelpFileName) + QStringLiteral(".\n")
                         + texts.LookFileOnTheWeb);
     ShellSeams::OpenUrl(QUrl(texts.URLHelpFileName));
 }

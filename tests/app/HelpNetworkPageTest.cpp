@@ -28,7 +28,7 @@ TEST_F(ShellTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
     QFile::rename(aside, installed);
 
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.pdf.\n"
+    EXPECT_EQ(Messages()[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.html.\n"
                                           "Try to locate the file on the web."));
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(urls[0], QUrl(RadudBasic::instance().texts().URLHelpFileName));
