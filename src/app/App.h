@@ -103,10 +103,6 @@ public:
     bool SubMenu14_Action() { return SubMenuN(14); }
 
     // ---- Preferences file, file-error messages, the user's sky picture ----
-    // The start-up values of everything the preferences file holds, and the
-    // file's place ("Vantorelle" in the user's configuration folder, created
-    // when missing); the start-up sequence calls it before ReadPreferences.
-    void SetPreferencesDefaults();
     // Reads the file over the defaults, or writes it when it is missing; an
     // unreadable file is reported, set aside as a backup and rewritten.
     void ReadPreferences();

@@ -11,31 +11,7 @@
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-
-void App::SetPreferencesDefaults()
-{
-    PrefVersion = 8;
-    DelayToStart = 0;
-    OpenRecentModule_200::instance().InitRecents();
-    PreferencesFileName = QStringLiteral("MacPrefsOrbivelle.txt");
-    PrefsFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Vantorelle");
-    QDir().mkpath(PrefsFolder);
-    PrefFile = PrefsFolder + u'/' + PreferencesFileName;
-    SkyBackgroundIsStandard = true;
-    SkyPictAbsolutePath.clear();
-    DefaultLength = 135.0;
-    Longueur = DefaultLength;
-    Unit = 0;
-    Orientation = 1;
-    radud().Langage = AutoLangModule::instance().GetAutomaticLangage();
-    SparkleModule::instance().CheckAtStart = false;
-    SetIntroductionDefaults();
-    PreferencesFileInUse = false;
-}
 
 PreferencesRecord App::CurrentPreferences() const
 {

@@ -1,15 +1,6 @@
 #include "engine/MotionTests.h"
 
 #include "engine/RunState.h"
-#include "geometry/TPtDbl.h"
-
-std::array<TPt, kBodyCount> BodyPixels(ConstStateSpan state, const TEchelle& echelle)
-{
-    std::array<TPt, kBodyCount> pixels;
-    for (int i = 0; i < kBodyCount; ++i)
-        pixels[i] = TPtDbl(state[2 * i], state[2 * i + 1]).Scale(echelle);
-    return pixels;
-}
 
 bool IsBackAtStart(const TPt& pos, const TPt& start)
 {
@@ -61,17 +52,4 @@ void CheckIfOutside(RunState& run, std::span<const TPt> pos, std::int32_t width,
                     std::int32_t height)
 {
     run.MotionOutside = NoBodyInside(pos, width, height);
-}
-
-TimeWindowStack StackWithPeriodLine(const TimeWindowLineHeights& h)
-{
-    TimeWindowStack s;
-    s.timeTop = 15;
-    s.periodicTop = s.timeTop + h.time + 5;
-    s.periodTop = s.periodicTop + h.periodic;
-    s.stepTop = s.periodTop + h.period;
-    s.conditionTop = s.stepTop + h.step;
-    s.mouseTop = s.conditionTop + h.condition;
-    s.windowHeight = s.mouseTop + h.mouse + 20;
-    return s;
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/StateVector.h"
-#include "geometry/TEchelle.h"
 #include "geometry/TPt.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -14,9 +11,6 @@ struct RunState;
 // start (every body within 5 pixels of its starting pixel), and has every
 // body left the window. They work in whole pixels, so the tolerance follows
 // the scale the run is shown at.
-
-// The pixel centres of the three bodies of a state under a scale.
-std::array<TPt, kBodyCount> BodyPixels(ConstStateSpan state, const TEchelle& echelle);
 
 // Within 5 pixels: dx^2 + dy^2 < 25, exact for any two 32-bit pixel points.
 bool IsBackAtStart(const TPt& pos, const TPt& start);
@@ -34,25 +28,3 @@ bool CheckIfPeriodic(RunState& run, std::span<const TPt> pos);
 // Records whether no body is inside the window at present.
 void CheckIfOutside(RunState& run, std::span<const TPt> pos, std::int32_t width,
                     std::int32_t height);
-
-// The time window's lines stacked from the top with the period line in place.
-struct TimeWindowLineHeights {
-    std::int32_t time = 0;      // EFTime
-    std::int32_t periodic = 0;  // LabelPeriodic
-    std::int32_t period = 0;    // LabelPeriode
-    std::int32_t step = 0;      // LabelPas
-    std::int32_t condition = 0; // LabelCondition
-    std::int32_t mouse = 0;     // STMousePos
-};
-
-struct TimeWindowStack {
-    std::int32_t timeTop = 0;
-    std::int32_t periodicTop = 0;
-    std::int32_t periodTop = 0;
-    std::int32_t stepTop = 0;
-    std::int32_t conditionTop = 0;
-    std::int32_t mouseTop = 0;
-    std::int32_t windowHeight = 0;
-};
-
-TimeWindowStack StackWithPeriodLine(const TimeWindowLineHeights& heights);

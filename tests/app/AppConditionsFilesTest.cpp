@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/PreferencesDefaults.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowLinks.h"
 #include "engine/DataPlanets.h"
@@ -108,7 +109,7 @@ protected:
     {
         radud().Langage = 0;
         radud().SetLangage();
-        app.SetPreferencesDefaults();
+        SetPreferencesDefaults(app);
         QFile::remove(app.PrefFile);
         app.AppFolderCI = dir.path();
         app.CondFileName = QStringLiteral("before");

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/PreferencesDefaults.h"
 #include "FakeRunWindow.h"
 #include "files/PreferencesFile.h"
 #include "files/PreferencesFormat.h"
@@ -39,7 +40,7 @@ protected:
         radud().SetLangage();
         radud().MWTop = 140;
         radud().MWLeft = 60;
-        app.SetPreferencesDefaults();
+        SetPreferencesDefaults(app);
         QDir(app.PrefFile).removeRecursively();
         QFile::remove(app.PrefFile);
         QFile::remove(PreferencesBackupPath(app.PrefFile));
@@ -55,7 +56,7 @@ protected:
     // Reading again as a new launch does: defaults first.
     void Relaunch()
     {
-        app.SetPreferencesDefaults();
+        SetPreferencesDefaults(app);
         app.ReadPreferences();
     }
 };

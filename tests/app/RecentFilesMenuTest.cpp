@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/PreferencesDefaults.h"
 #include "app/MainMenuBar.h"
 #include "app/RecentFilesMenu.h"
 #include "files/ConditionsFile.h"
@@ -78,7 +79,7 @@ protected:
         MainMenuBar::instance();
         radud().Langage = 0;
         radud().SetLangage();
-        app.SetPreferencesDefaults();
+        SetPreferencesDefaults(app);
         QFile::remove(app.PrefFile);
     }
 
@@ -290,7 +291,7 @@ TEST_F(ShellTest, StartUpShowsTheStoredFilesNewestFirstWithoutMark)
 {
     MainMenuBar::instance();
     App& app = App::instance();
-    app.SetPreferencesDefaults();
+    SetPreferencesDefaults(app);
     FillList({"/data/Inits/one.txt", "/data/Inits/two.txt", "/data/Other/three.txt"});
     ASSERT_TRUE(app.WritePreferences());
     OpenRecentModule_200::instance().InitRecents();

@@ -85,29 +85,4 @@ TEST(CheckIfOutside, OneBodyJustInsideKeepsTheMotionInside)
     EXPECT_FALSE(IsInsideWindow(TPt(0, 0), kW, kH));
 }
 
-TEST(BodyPixels, MapsEachBodyThroughTheScale)
-{
-    TEchelle scale;
-    scale.alpha = TPtDbl(100.0, -100.0);
-    scale.beta = TPtDbl(400.0, 300.0);
-    const StateArray state{1, 2, -0.5, -1.004, 0.001, 0.004, 9, 9, 9, 9, 9, 9};
-    const std::array<TPt, 3> pixels = BodyPixels(state, scale);
-    EXPECT_EQ(pixels[0], TPt(500, 100));
-    EXPECT_EQ(pixels[1], TPt(350, 400)); // 400.4 rounds to 400
-    EXPECT_EQ(pixels[2], TPt(400, 300)); // 400.1 and 299.6 to the nearest pixel
-}
-
-TEST(TimeWindow, PeriodLineIsStackedBetweenPeriodicityAndStep)
-{
-    // The design heights: text field 25, labels 20.
-    const TimeWindowStack s = StackWithPeriodLine({25, 20, 20, 20, 20, 20});
-    EXPECT_EQ(s.timeTop, 15);
-    EXPECT_EQ(s.periodicTop, 45);
-    EXPECT_EQ(s.periodTop, 65);
-    EXPECT_EQ(s.stepTop, 85);
-    EXPECT_EQ(s.conditionTop, 105);
-    EXPECT_EQ(s.mouseTop, 125);
-    EXPECT_EQ(s.windowHeight, 165);
-}
-
 } // namespace
