@@ -64,7 +64,8 @@ CIModifWindow::CIModifWindow(CIModifDlg& properties, QWidget* parent)
     : QDialog(parent), m_dlg(properties)
 {
     setObjectName("CIModifDlg");
-    setSizeGripEnabled(false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     resize(600, 400);
 
     m_step = NewField(this, "CEFStep", QPoint(321, 28));
