@@ -48,6 +48,10 @@ public:
     // The range messages follow the current language from the next one on.
     void SetLangage();
 
+    // Tells the user, as typing it would, that the value held is outside
+    // a limit: the range message and red text. Nothing within the limits.
+    void ShowRangeMessage() { checkRange(m_value); }
+
     double GetValue() const { return m_value; }
     int Margin() const { return m_margin; }
     bool IsWholeMode() const { return m_mode == NumericMode::Whole; }

@@ -1,5 +1,7 @@
 #include "dialogs/CIModifDlg.h"
 
+#include "dialogs/CIModifWindow.h"
+
 std::function<void(CIModifDlg&)> CIModifDlg::ShowModalHook;
 
 CIModifDlg& CIModifDlg::instance()
@@ -14,5 +16,13 @@ void CIModifDlg::ShowModal()
         ShowModalHook(*this);
         return;
     }
-    IsOk = true;
+    // The window works on the shared dialog's properties.
+    CIModifDlg& shared = instance();
+    if (this != &shared)
+        shared = *this;
+    CIModifWindow& window = CIModifWindow::shared();
+    window.Event_Activate();
+    window.RunModal();
+    if (this != &shared)
+        *this = shared;
 }

@@ -7,9 +7,8 @@
 
 // The calculation-conditions dialog as its callers see it: they fill the
 // public properties, call ShowModal, then read IsOk and the properties back.
-// Until the dialog's window exists, showing it answers OK with the values it
-// was given, so a run can be set up and started end to end. Tests put their
-// own answer in through ShowModalHook.
+// The window itself is CIModifWindow; tests put their own answer in through
+// ShowModalHook, and then no window is made.
 class CIModifDlg {
 public:
     // The shared dialog, created on first use.
@@ -30,11 +29,16 @@ public:
     bool PenVis2 = true;
     bool PenVis3 = true;
     bool IsOk = false;
+    // Which method button is selected before the method itself decides;
+    // nothing sets it.
+    bool PasFixe = false;
 
-    // Returns once the user has answered; IsOk tells OK from Cancel.
+    // Shows the dialog loaded from the properties and returns once the user
+    // has answered; IsOk tells OK from Cancel, and after OK the properties
+    // hold what the controls show.
     void ShowModal();
 
     // Replaces the dialog's answer: called with the filled dialog, it sets
-    // IsOk and may change the properties. Empty: the built-in answer.
+    // IsOk and may change the properties. Empty: the window.
     static std::function<void(CIModifDlg&)> ShowModalHook;
 };

@@ -31,9 +31,12 @@ TColor StyleOf(const CIModifDlg& dialog, std::size_t k)
     return style;
 }
 
-bool IsUsableSkyWidth(double width)
+// A sky of no width, or of a negative one, has no scale; a step or error
+// bound of 0 or below freezes the run and makes a conditions file the
+// program refuses to read back.
+bool IsUsablePositive(double value)
 {
-    return std::isfinite(width) && width > 0.0;
+    return std::isfinite(value) && value > 0.0;
 }
 
 void FillStyle(CIModifDlg& dialog, std::size_t k, const TColor& style)
@@ -106,21 +109,22 @@ void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
         data.MethodeDeCalcul = dialog.MethodeDeCalcul;
         changed = true;
     }
-    if (dialog.PasInitial != data.PasInitial) {
+    if (dialog.PasInitial != data.PasInitial && IsUsablePositive(dialog.PasInitial)) {
         data.PasInitial = dialog.PasInitial;
         Run.Pas = data.PasInitial;
         changed = true;
     }
-    // The width field warns about a value outside its range but still hands
-    // it back; a sky of no width, or of a negative one, has no scale.
-    if (dialog.SkyWidth != data.SkyWidth && IsUsableSkyWidth(dialog.SkyWidth)) {
+    // The fields warn about a value outside their range but still hand it
+    // back; one that cannot be run with is not taken.
+    if (dialog.SkyWidth != data.SkyWidth && IsUsablePositive(dialog.SkyWidth)) {
         data.SkyWidth = dialog.SkyWidth;
         changed = true;
     }
     if (data.MethodeDeCalcul == 1) {
         data.yScale.assign(kStateSize, 1.0);
-        data.ErrorRelativ = dialog.Xerror;
-        if (dialog.PasMaximum != data.PasMax) {
+        if (IsUsablePositive(dialog.Xerror))
+            data.ErrorRelativ = dialog.Xerror;
+        if (dialog.PasMaximum != data.PasMax && IsUsablePositive(dialog.PasMaximum)) {
             data.PasMax = dialog.PasMaximum;
             changed = true;
         }

@@ -204,6 +204,49 @@ INSTANTIATE_TEST_SUITE_P(Widths, SkyWidthFromTheDialog,
                                            SkyWidthAnswer{std::nan(""), false},
                                            SkyWidthAnswer{HUGE_VAL, false}));
 
+// A step, largest step or error bound that cannot be run with is not taken
+// (a step of 0 would freeze the run); a positive one outside the fields'
+// advisory ranges is.
+TEST_F(ConditionsChange, OnlyPositiveFiniteStepsAndErrorBoundsAreTaken)
+{
+    struct Case {
+        double value;
+        bool taken;
+    };
+    const Case cases[] = {{0.0, false},          {-0.01, false},      {std::nan(""), false},
+                          {HUGE_VAL, false},     {-HUGE_VAL, false},  {5.0, true},
+                          {1e-9, true}};
+    for (const Case& c : cases) {
+        mw->StartChenciner(); // adaptive
+        Go();
+        Ticks(3);
+        const DataPlanets before = dataPlanets();
+        const double pas = mw->Run.Pas;
+        answerDialog = [&c](CIModifDlg& dialog) {
+            dialog.PasInitial = c.value;
+            dialog.PasMaximum = c.value;
+            dialog.Xerror = c.value;
+        };
+        mw->ModifyCalculConditions();
+        if (c.taken) {
+            EXPECT_EQ(dataPlanets().PasInitial, c.value);
+            EXPECT_EQ(dataPlanets().PasMax, c.value);
+            EXPECT_EQ(dataPlanets().ErrorRelativ, c.value);
+            EXPECT_EQ(mw->Run.Pas, c.value);
+        } else {
+            EXPECT_EQ(dataPlanets().PasInitial, before.PasInitial) << c.value;
+            EXPECT_EQ(dataPlanets().PasMax, before.PasMax) << c.value;
+            EXPECT_EQ(dataPlanets().ErrorRelativ, before.ErrorRelativ) << c.value;
+            EXPECT_EQ(mw->Run.Pas, pas) << c.value;
+            EXPECT_EQ(dataPlanets().xInit, before.xInit) << c.value;
+            // The run goes on.
+            const int index = mw->Run.Index;
+            Ticks(1);
+            EXPECT_EQ(mw->Run.Index, index + 1) << c.value;
+        }
+    }
+}
+
 TEST_F(ConditionsChange, ResetCIMakesTheCurrentStateTheInitialState)
 {
     mw->StartChenciner();
