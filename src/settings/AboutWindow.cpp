@@ -74,7 +74,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     m_systemName = MakeCentredLabel(this, "STSystemName", QRect(20, 440, 302, 20), 12);
 
     // The system lines are read once; the rest follows each showing.
-    m_system->setText(QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
+    QString kernel = QSysInfo::kernelType();
+    if (!kernel.isEmpty())
+        kernel[0] = kernel[0].toUpper();
+    m_system->setText(kernel + QLatin1Char(' ') + QSysInfo::kernelVersion());
     m_systemName->setText(QSysInfo::prettyProductName());
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
