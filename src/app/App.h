@@ -31,6 +31,8 @@ public:
     // preferences, sky, page, network, title, menus, screen factor, then the
     // introduction with the step loop open.
     void Event_Open();
+    // "M.m.b", the project's version: the application's version number.
+    static QString VersionNumber();
     // "Orbivelle  Version M.m.b (Build n)".
     static QString TitleText();
     // The available screen diagonal over that of a 1920 x 1200 screen; 1.0

@@ -70,6 +70,8 @@ void MainWindowLink::WireConditionsFiles()
             bodies.push_back({QPoint(planet.Pos.x, planet.Pos.y), planet.Size, planet.Pict});
         return bodies;
     };
+    links.SkyPict = [this] { return m_window.SkyPict; };
+    links.SetSkyPict = [this](const QImage& picture) { m_window.SkyPict = picture; };
 }
 
 void MainWindowLink::WireRunModel()

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-// What the conditions files and the picture export need of the main window
-// and its run. The main window fills these when it is made (tests fill their
+// What the conditions files, the picture export and the preferences dialog
+// need of the main window and its run. The main window fills these when it is made (tests fill their
 // own); a link left empty does nothing and yields nothing.
 struct MainWindowLinks {
     // The trajectory style of body 0 to 2 of the current bodies.
@@ -27,6 +27,10 @@ struct MainWindowLinks {
     std::function<QSize()> CanvasSize;
     std::function<QImage()> Backdrop;
     std::function<std::vector<ExportBody>()> Bodies;
+    // The user's sky picture the main window keeps. Replacing it draws
+    // nothing: the window shows it when it next draws its sky from it.
+    std::function<QImage()> SkyPict;
+    std::function<void(const QImage& picture)> SetSkyPict;
 };
 
 MainWindowLinks& mainWindowLinks();

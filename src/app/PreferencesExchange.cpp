@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "update/SparkleModule.h"
+#include "app/MainWindowLinks.h"
 #include "app/RunWindow.h"
+#include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
 #include "settings/PrefsDlg.h"
 
@@ -23,7 +25,12 @@ void App::DoPrefs()
     PrefsDlg& dlg = PrefsDlg::instance();
     dlg.Ok = false;
     dlg.Longueur = Longueur;
+    // What the dialog changes at once, kept for a Cancel: the language, its
+    // automatic choice and the main window's sky picture.
     const int langageBefore = radud.Langage;
+    const bool automaticBefore = AutoLangModule::instance().Automatic;
+    MainWindowLinks& links = mainWindowLinks();
+    const QImage skyBefore = links.SkyPict ? links.SkyPict() : QImage();
     dlg.CBUpdAtStart = SparkleModule::instance().CheckAtStart;
     dlg.SkyBackgroundIsStandard = SkyBackgroundIsStandard;
     dlg.SkyPictAbsolutePath = SkyPictAbsolutePath;
@@ -75,6 +82,9 @@ void App::DoPrefs()
             m_runWindow->DoResize();
         WritePreferences();
     } else {
+        AutoLangModule::instance().Automatic = automaticBefore;
+        if (links.SetSkyPict)
+            links.SetSkyPict(skyBefore);
         radud.Langage = langageBefore;
         radud.SetLangage();
     }

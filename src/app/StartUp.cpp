@@ -13,13 +13,17 @@
 
 #include <cmath>
 
-QString App::TitleText()
+QString App::VersionNumber()
 {
-    return QStringLiteral("Orbivelle  Version %1.%2.%3 (Build %4)")
+    return QStringLiteral("%1.%2.%3")
         .arg(ORBIVELLE_VERSION_MAJOR)
         .arg(ORBIVELLE_VERSION_MINOR)
-        .arg(ORBIVELLE_VERSION_PATCH)
-        .arg(ORBIVELLE_BUILD_NUMBER);
+        .arg(ORBIVELLE_VERSION_PATCH);
+}
+
+QString App::TitleText()
+{
+    return QStringLiteral("Orbivelle  Version %1 (Build %2)").arg(VersionNumber()).arg(ORBIVELLE_BUILD_NUMBER);
 }
 
 double App::ScreenFactorFor(std::int64_t width, std::int64_t height)

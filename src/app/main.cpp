@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivelle"));
     QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
+    QApplication::setApplicationVersion(App::VersionNumber());
 
     // The application object and its menu bar, with every command bound,
     // exist before the main window.

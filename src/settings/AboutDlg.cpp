@@ -1,5 +1,7 @@
 #include "settings/AboutDlg.h"
 
+#include "settings/AboutWindow.h"
+
 std::function<void(AboutDlg&)> AboutDlg::ShowModalHook;
 
 AboutDlg& AboutDlg::instance()
@@ -8,8 +10,28 @@ AboutDlg& AboutDlg::instance()
     return shared;
 }
 
+AboutWindow& AboutDlg::Window()
+{
+    // Never destroyed: a widget must not outlive the application object at
+    // exit, and the box is needed until then.
+    if (!m_window)
+        m_window = new AboutWindow;
+    return *m_window;
+}
+
 void AboutDlg::ShowModal()
 {
-    if (ShowModalHook)
+    if (ShowModalHook) {
         ShowModalHook(*this);
+        return;
+    }
+    AboutWindow& window = Window();
+    window.Init();
+    window.exec();
+}
+
+void AboutDlg::Hide()
+{
+    if (m_window)
+        m_window->hide();
 }

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 
+class PrefsWindow;
+
 // The preferences dialog as its caller sees it: the values it edits, filled
-// before ShowModal and read back when Ok is set.
+// before ShowModal and read back when Ok is set. The window is made on first
+// use, hidden, and lives until the program ends.
 class PrefsDlg {
 public:
     static PrefsDlg& instance();
@@ -31,7 +34,16 @@ public:
     std::int32_t DelayToStart = 0;
     bool CBUpdAtStart = false; // the value of the update-at-start check box
 
-    // Default until the dialog's window exists: Cancel.
+    // Shows the window filled from the properties and returns once OK or
+    // Cancel has hidden it; Ok tells which, and after OK the properties
+    // hold the user's choices. Tests answer through the hook, and then no
+    // window is shown.
     void ShowModal();
     static std::function<void(PrefsDlg&)> ShowModalHook;
+
+    // The dialog's window, made hidden on first use.
+    PrefsWindow& Window();
+
+private:
+    PrefsWindow* m_window = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindowLink.h"
+#include "app/MainWindowLinks.h"
 #include "display/MW.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +33,20 @@ TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduct
     // A later run makes it usable again.
     window.InitCalcul();
     EXPECT_TRUE(item("ShowHideTimeMenu")->isEnabled());
+}
+
+TEST(MainWindowLink, ASkyPictureHandedOverWaitsForTheNextSkyDrawing)
+{
+    MW window;
+    MainWindowLink link(window);
+    window.resize(200, 100);
+    window.SetSkyPicture();
+    const QImage before = window.Win()->Backdrop().copy();
+
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor(250, 10, 10));
+    mainWindowLinks().SetSkyPict(picture);
+    EXPECT_EQ(window.SkyPict, picture);
+    EXPECT_EQ(mainWindowLinks().SkyPict(), picture);
+    EXPECT_EQ(window.Win()->Backdrop(), before);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// The update subsystem's own texts in one language, beside the main text
+// table. The fields are in the order the language routine sets them; a
+// window's title is Window_Title, a control's caption Window_Control.
+struct UpdateTexts {
+    QString StrSparkleInitError;
+    // The Help menu's item that looks for a newer version now.
+    QString MenuCheckUpdate;
+    QString StrYourApp;
+    QString StrUptoDate;
+    QString StrNewerVersion;
+    QString StrOf;
+    QString StrwWishUpdate;
+    // The preferences dialog's check box "look for updates at start-up".
+    QString CBUpdAtStart;
+    QString StrNotWebConnected;
+    QString UpdateDlg_Title;
+    QString UpdateDlg_PBOk;
+    QString UpdateDlg_PBYes;
+    QString UpdateDlg_PBNo;
+    QString UpdateDlg_PBAbort;
+    QString StrVersionNumbers;
+    QString StrBadFormat;
+    QString StrOr;
+    QString StrErrorInCompression;
+    QString WEventLog_Title;
+    QString StrWebPatient;
+    QString StrNotFound;
+    // Built from its pieces around the set-up file's name, which is empty.
+    QString StrWarningDowload;
+    QString StrWarningForUpdate;
+    QString StrTheSearch;
+    QString StrNotASuccess;
+    QString StrDescriptionFile;
+    QString StrWasNotFound;
+};
+
+// The table of one language: 0 English, 1 French, 2 German; nullptr for any
+// other index.
+const UpdateTexts* updateTextsFor(int langage);
+
+// The texts of the current language (radud().Langage). An index outside 0 to
+// 2 keeps the language last in use, English before any.
+const UpdateTexts& updateTexts();

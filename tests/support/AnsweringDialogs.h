@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/FileDialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+// Stands in for the open and save dialogs while it lives: answers every
+// dialog with the path it holds (empty for Cancel) and records how each was
+// asked ("folder|title", plus "|suggested name" for a save).
+class AnsweringDialogs final : public FileDialogs {
+public:
+    AnsweringDialogs() { setFileDialogs(this); }
+    ~AnsweringDialogs() override { setFileDialogs(nullptr); }
+
+    QString openFile(const QString& folder, const QString& title) override
+    {
+        asked.append(folder + u'|' + title);
+        return answer;
+    }
+    QString saveFile(const QString& folder, const QString& title, const QString& suggested,
+                     const QString&) override
+    {
+        asked.append(folder + u'|' + title + u'|' + suggested);
+        return answer;
+    }
+
+    QString answer;
+    QStringList asked;
+};
