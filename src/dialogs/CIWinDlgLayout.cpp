@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -126,7 +127,8 @@ void CIWinDlgWindow::DoResize()
     m_c0->move(m_radius->x() + m_radius->width() + 20, m_c0->y());
     m_mass->move(m_c0->x() + m_c0->width() + 20, m_mass->y());
 
-    m_keep->resize(m_gbSpeed->width(), m_keep->height());
+    // As wide as the velocity box, and never narrower than its caption.
+    m_keep->resize(std::max(m_gbSpeed->width(), m_keep->sizeHint().width()), m_keep->height());
     m_keep->move(RealToInt32((w - m_keep->width()) / 2.0), m_keep->y());
     m_cancel->move(w - 20 - m_cancel->width(), m_cancel->y());
     m_ok->move(20, m_ok->y());

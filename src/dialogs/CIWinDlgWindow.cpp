@@ -142,6 +142,7 @@ void CIWinDlgWindow::Event_Activate()
     m_ok->setText(radud().texts().StrOk);
     m_cancel->setText(radud().texts().StrCancel);
     AdjustChanges();
+    m_radius->EditNumC()->EF()->setFocus(Qt::OtherFocusReason);
 }
 
 bool CIWinDlgWindow::RefusedOnOk()

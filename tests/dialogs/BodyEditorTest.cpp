@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Body 1 of a run: the edited body moves at (0.5, -0.25) with mass 1, the
@@ -96,7 +98,8 @@ TEST_F(BodyEditorTest, LayoutAddsTheFieldsUpAsDesigned)
     EXPECT_EQ(mass.topLeft(), QPoint(c0.right() + 1 + 20, 0));
 
     const QRect box = window.CBKeepQMV()->geometry();
-    EXPECT_EQ(box, QRect(RealToInt32((w - gbSpeed.width()) / 2.0), 183, gbSpeed.width(), 32));
+    const int boxWidth = std::max(gbSpeed.width(), window.CBKeepQMV()->sizeHint().width());
+    EXPECT_EQ(box, QRect(RealToInt32((w - boxWidth) / 2.0), 183, boxWidth, 32));
     EXPECT_EQ(window.STQMV()->geometry(), QRect(20, 183 + 32 + 10, w - 40, 20));
     EXPECT_EQ(window.PBOk()->geometry(), QRect(20, 225 + 20 + 10, 100, 20));
     EXPECT_EQ(window.PBCancel()->geometry(), QRect(w - 20 - 100, 255, 100, 20));
