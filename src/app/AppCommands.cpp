@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MainMenuBar.h"
+#include "app/MainWindowLinks.h"
 #include "app/PendingLinks.h"
 #include "app/RecentFilesMenu.h"
 #include "recent/OpenRecentModule_200.h"
@@ -101,6 +102,7 @@ bool App::SavePictMenu_Action()
 {
     AskPictureDlg& ask = AskPictureDlg::instance();
     ask.WithPicture = WithPicture;
+    ask.Scene = CanvasScene;
     ask.ShowModal();
     if (!ask.IsOk)
         return true;

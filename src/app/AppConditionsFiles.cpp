@@ -150,14 +150,22 @@ void App::ReadThisFile(const QString& path)
                            + DisplayNameOf(path) + QStringLiteral(")."));
 }
 
-QImage App::CreateImage() const
+ExportScene CanvasScene()
 {
     const MainWindowLinks& links = mainWindowLinks();
-    const QSize canvas = links.CanvasSize ? links.CanvasSize() : QSize();
-    const QImage backdrop = links.Backdrop ? links.Backdrop() : QImage();
-    const std::vector<ExportBody> bodies =
-        WithPicture && links.Bodies ? links.Bodies() : std::vector<ExportBody>();
-    return ComposeExportImage(backdrop, canvas, bodies, WithPicture);
+    ExportScene scene;
+    if (links.CanvasSize)
+        scene.Canvas = links.CanvasSize();
+    if (links.Backdrop)
+        scene.Backdrop = links.Backdrop();
+    if (links.Bodies)
+        scene.Bodies = links.Bodies();
+    return scene;
+}
+
+QImage App::CreateImage() const
+{
+    return ComposeExportImage(CanvasScene(), WithPicture);
 }
 
 bool App::MySaveImageJPG(const QString& path, const QImage& picture)

@@ -2,11 +2,21 @@
 
 #include "app/RunWindow.h"
 #include "dialogs/CIWinDlg.h"
+#include "files/ConditionsRecord.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+
+bool AcceptedVector(const TPtDbl& p)
+{
+    return ConditionsNumberAccepted(p.xx) && ConditionsNumberAccepted(p.yy);
+}
+
+} // namespace
 
 void App::BodyPressed(int body)
 {
@@ -55,10 +65,14 @@ void App::EditBody(int body)
     if (!dlg.IsOk)
         return;
 
+    // Only what a conditions file would hold is taken, value by value: an
+    // edited run can always be saved and opened again.
     bool changed = false;
     for (int i = 0, k = 0; i < 3; ++i) {
-        const TPtDbl& newPos = i == body ? dlg.XPPos : dlg.PPos[k];
-        const TPtDbl& newVit = i == body ? dlg.XVVit : dlg.VVit[k];
+        const TPtDbl& editedPos = i == body ? dlg.XPPos : dlg.PPos[k];
+        const TPtDbl& editedVit = i == body ? dlg.XVVit : dlg.VVit[k];
+        const TPtDbl newPos = AcceptedVector(editedPos) ? editedPos : w->PPos(i);
+        const TPtDbl newVit = AcceptedVector(editedVit) ? editedVit : w->VVit(i);
         if (w->PPos(i).Operator_Subtract(newPos).Len() != 0.0)
             changed = true;
         if (w->VVit(i).Operator_Subtract(newVit).Len() != 0.0)
@@ -67,13 +81,15 @@ void App::EditBody(int body)
         if (i != body)
             ++k;
     }
-    if (w->Radius(body) != dlg.XRadius) {
+    if (ConditionsRadiusAccepted(dlg.XRadius) && w->Radius(body) != dlg.XRadius) {
         w->SetRadius(body, dlg.XRadius);
         w->ResizePlanet(body, RealToInt32(64.0 * ScreenFactor * w->SkyZoom() * dlg.XRadius));
     }
-    if (w->Masse(body) != dlg.XMass)
-        changed = true;
-    w->SetMasse(body, dlg.XMass);
+    if (ConditionsMassAccepted(dlg.XMass)) {
+        if (w->Masse(body) != dlg.XMass)
+            changed = true;
+        w->SetMasse(body, dlg.XMass);
+    }
     w->SetKeepFlags(body, dlg.KeepCDG, dlg.KeepQMV);
     if (w->Index() == 0 && changed)
         w->ResetCI();

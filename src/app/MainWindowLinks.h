@@ -34,3 +34,6 @@ struct MainWindowLinks {
 };
 
 MainWindowLinks& mainWindowLinks();
+
+// What the canvas shows now, through the links (empty without them).
+ExportScene CanvasScene();

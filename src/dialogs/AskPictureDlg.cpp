@@ -1,5 +1,8 @@
 #include "dialogs/AskPictureDlg.h"
 
+#include "dialogs/AskPictureDlgWindow.h"
+#include "dialogs/SharedDialogWindow.h"
+
 std::function<void(AskPictureDlg&)> AskPictureDlg::ShowModalHook;
 
 AskPictureDlg& AskPictureDlg::instance()
@@ -11,6 +14,14 @@ AskPictureDlg& AskPictureDlg::instance()
 void AskPictureDlg::ShowModal()
 {
     IsOk = false;
-    if (ShowModalHook)
+    if (ShowModalHook) {
         ShowModalHook(*this);
+        return;
+    }
+    AskPictureDlgWindow& window = AskPictureDlgWindow::shared();
+    window.Bind(this);
+    window.Event_Activate();
+    CentreOverActiveWindow(window);
+    window.exec();
+    window.Bind(nullptr);
 }

@@ -11,10 +11,25 @@ bool Positive(double value)
 
 } // namespace
 
+bool ConditionsNumberAccepted(double value)
+{
+    return std::isfinite(value);
+}
+
+bool ConditionsMassAccepted(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
+bool ConditionsRadiusAccepted(double value)
+{
+    return Positive(value);
+}
+
 std::optional<QString> ConditionsRecordFault(const ConditionsRecord& record)
 {
     for (double value : record.xInit) {
-        if (!std::isfinite(value))
+        if (!ConditionsNumberAccepted(value))
             return QStringLiteral("an initial position or velocity is not a finite number");
     }
     if (!Positive(record.PasInitial))
@@ -27,13 +42,13 @@ std::optional<QString> ConditionsRecordFault(const ConditionsRecord& record)
         return QStringLiteral("the numerical method is neither 0 nor 1");
     if (record.Radius) {
         for (double value : *record.Radius) {
-            if (!Positive(value))
+            if (!ConditionsRadiusAccepted(value))
                 return QStringLiteral("a radius is not above 0");
         }
     }
     if (record.Masse) {
         for (double value : *record.Masse) {
-            if (!std::isfinite(value) || value < 0.0)
+            if (!ConditionsMassAccepted(value))
                 return QStringLiteral("a mass is negative or not a finite number");
         }
     }

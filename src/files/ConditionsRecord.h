@@ -37,3 +37,10 @@ struct ConditionsRecord {
 // masses not negative, radii above 0. Values a file does not carry are not
 // checked here; the settings they come from are.
 std::optional<QString> ConditionsRecordFault(const ConditionsRecord& record);
+
+// The same rules one value at a time, for values that reach the run by
+// another road (the body editor), so that such a run can always be saved
+// and opened again.
+bool ConditionsNumberAccepted(double value);  // a position or velocity: finite
+bool ConditionsMassAccepted(double value);    // finite and not negative
+bool ConditionsRadiusAccepted(double value);  // finite and above 0

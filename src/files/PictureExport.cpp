@@ -30,6 +30,11 @@ QImage ComposeExportImage(const QImage& backdrop, QSize canvas,
     return picture;
 }
 
+QImage ComposeExportImage(const ExportScene& scene, bool withBodies)
+{
+    return ComposeExportImage(scene.Backdrop, scene.Canvas, scene.Bodies, withBodies);
+}
+
 TextFileWrite WriteJpegFile(const QString& path, const QImage& picture)
 {
     QByteArray bytes;

@@ -17,11 +17,20 @@ struct ExportBody {
     QImage Pict;
 };
 
+// What the canvas shows at one moment: its size, its backdrop (sky and
+// trajectories) and its bodies in drawing order.
+struct ExportScene {
+    QSize Canvas;
+    QImage Backdrop;
+    std::vector<ExportBody> Bodies;
+};
+
 // The canvas's picture: the backdrop (sky and trajectories) stretched to the
 // canvas size, then, when withBodies is set, every body in order, a later one
 // over an earlier one, clipped to the picture.
 QImage ComposeExportImage(const QImage& backdrop, QSize canvas,
                           const std::vector<ExportBody>& bodies, bool withBodies);
+QImage ComposeExportImage(const ExportScene& scene, bool withBodies);
 
 // Writes the picture as a JPEG at quality 100, replacing the file whole; a
 // failed write leaves the old file as it was.

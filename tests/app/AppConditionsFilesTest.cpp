@@ -2,6 +2,8 @@
 #include "support/PreferencesDefaults.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowLinks.h"
+#include "dialogs/AskPictureDlg.h"
+#include "dialogs/AskPictureDlgWindow.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
 #include "files/ConditionsFormat.h"
@@ -11,6 +13,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestFiles.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -309,4 +312,33 @@ TEST_F(AppConditionsFilesTest, PictureWriteFailureIsReported)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(messages.shown[0].warning);
     EXPECT_EQ(messages.shown[0].text, "Write error.(SkyOrbivelle.jpg)");
+}
+
+// The save-picture command through the dialog's own window: its preview is
+// the canvas, and OK with the box ticked exports the bodies.
+TEST_F(AppConditionsFilesTest, SavePictureDialogOkWithTheBoxExportsTheBodies)
+{
+    QImage preview;
+    AskPictureDlg::ShowModalHook = [&](AskPictureDlg& dlg) {
+        AskPictureDlgWindow& shown = AskPictureDlgWindow::shared();
+        shown.Bind(&dlg);
+        shown.Event_Activate();
+        shown.CBWithPlanets()->setChecked(true);
+        preview = shown.Preview();
+        shown.PBOk_Action();
+        shown.Bind(nullptr);
+    };
+    dialogs.answer = PathOf("SkyOrbivelle.jpg");
+    app.SavePictMenu_Action();
+    AskPictureDlg::ShowModalHook = nullptr;
+
+    // A 120 x 80 canvas gives a 300 x 200 preview, the body 50 wide in it.
+    EXPECT_EQ(preview.size(), QSize(300, 200));
+    EXPECT_GT(preview.pixelColor(150, 100).red(), 200);
+    EXPECT_LT(preview.pixelColor(150, 30).red(), 50);
+    EXPECT_TRUE(app.WithPicture);
+    const QImage back = QImageReader(dialogs.answer).read();
+    ASSERT_EQ(back.size(), QSize(120, 80));
+    EXPECT_GT(back.pixelColor(60, 40).red(), 200);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }

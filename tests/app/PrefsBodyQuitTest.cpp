@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace {
 
 struct DialogHooks {
@@ -223,6 +225,74 @@ TEST_F(ShellTest, BodyPressOpensTheEditorLaterAndPausesTheRun)
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(timerDuringEdit);
     EXPECT_TRUE(window.Timer);
+}
+
+TEST_F(ShellTest, BodyEditorHandsTheOthersInOrderAndWritesEachBack)
+{
+    struct Case {
+        int edited;
+        int first, second; // the bodies behind the editor's entries 0 and 1
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{1, 0, 2}, Case{2, 0, 1}}) {
+        SCOPED_TRACE(c.edited);
+        DialogHooks hooks;
+        SetUpThreeBodies(window);
+        window.Steps = 10;
+        CIWinDlg::ShowModalHook = [&](CIWinDlg& dlg) {
+            EXPECT_DOUBLE_EQ(dlg.Mass[0], 1.0 + c.first);
+            EXPECT_DOUBLE_EQ(dlg.Mass[1], 1.0 + c.second);
+            EXPECT_EQ(dlg.PPos[0], TPtDbl(c.first, -c.first));
+            EXPECT_EQ(dlg.VVit[1], TPtDbl(0.5 * c.second, 1.0));
+            dlg.XPPos = TPtDbl(10, 10);
+            dlg.XVVit = TPtDbl(11, 11);
+            dlg.VVit[0] = TPtDbl(20, 20);
+            dlg.VVit[1] = TPtDbl(30, 30);
+            dlg.XMass = 7.0;
+            dlg.IsOk = true;
+        };
+        App::instance().EditBody(c.edited);
+        EXPECT_EQ(window.Body[c.edited].PPos, TPtDbl(10, 10));
+        EXPECT_EQ(window.Body[c.edited].VVit, TPtDbl(11, 11));
+        EXPECT_DOUBLE_EQ(window.Body[c.edited].Masse, 7.0);
+        EXPECT_EQ(window.Body[c.first].VVit, TPtDbl(20, 20));
+        EXPECT_EQ(window.Body[c.second].VVit, TPtDbl(30, 30));
+        EXPECT_EQ(window.Body[c.first].PPos, TPtDbl(c.first, -c.first));
+        EXPECT_DOUBLE_EQ(window.Body[c.first].Masse, 1.0 + c.first);
+    }
+}
+
+// What a conditions file would refuse is not taken; every other value is.
+TEST_F(ShellTest, BodyEditorTakesOnlyWhatAConditionsFileAccepts)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    DialogHooks hooks;
+    SetUpThreeBodies(window);
+    CIWinDlg::ShowModalHook = [&](CIWinDlg& dlg) {
+        dlg.XPPos = TPtDbl(nan, 1.0);
+        dlg.XVVit = TPtDbl(4.0, 5.0);
+        dlg.VVit[0] = TPtDbl(inf, 0.0);
+        dlg.VVit[1] = TPtDbl(6.0, 6.0);
+        dlg.XMass = -1.0;
+        dlg.XRadius = 0.0;
+        dlg.IsOk = true;
+    };
+    App::instance().EditBody(1);
+    EXPECT_EQ(window.Body[1].PPos, TPtDbl(1, -1));
+    EXPECT_EQ(window.Body[1].VVit, TPtDbl(4.0, 5.0));
+    EXPECT_EQ(window.Body[0].VVit, TPtDbl(0.0, 1.0));
+    EXPECT_EQ(window.Body[2].VVit, TPtDbl(6.0, 6.0));
+    EXPECT_DOUBLE_EQ(window.Body[1].Masse, 2.0);
+    EXPECT_DOUBLE_EQ(window.Body[1].Radius, 1.0);
+    EXPECT_FALSE(window.Calls.contains("ResizePlanet 1 0"));
+
+    // A massless body is valid in a file, and so it is here.
+    CIWinDlg::ShowModalHook = [](CIWinDlg& dlg) {
+        dlg.XMass = 0.0;
+        dlg.IsOk = true;
+    };
+    App::instance().EditBody(1);
+    EXPECT_DOUBLE_EQ(window.Body[1].Masse, 0.0);
 }
 
 namespace {

@@ -1,0 +1,316 @@
+#include "DialogsFixture.h"
+
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumLR.h"
+#include "controls/CombiEditNumStd.h"
+#include "controls/CombiEditNumUD.h"
+#include "controls/STText.h"
+#include "dialogs/CIWinDlg.h"
+#include "dialogs/CIWinDlgWindow.h"
+#include "geometry/RealToInt.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// Body 1 of a run: the edited body moves at (0.5, -0.25) with mass 1, the
+// two others of mass 1 at (0.1, 0) and (0, 0.1).
+class BodyEditorTest : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        dlg.Index = 1;
+        dlg.XPPos = TPtDbl(1.0, 2.0);
+        dlg.XVVit = TPtDbl(0.5, -0.25);
+        dlg.XMass = 1.0;
+        dlg.XRadius = 1.0;
+        dlg.Mass = {1.0, 1.0};
+        dlg.PPos = {TPtDbl(3, 3), TPtDbl(-3, -3)};
+        dlg.VVit = {TPtDbl(0.1, 0.0), TPtDbl(0.0, 0.1)};
+        dlg.KeepQMV = true;
+        window.Bind(&dlg);
+        window.Event_Activate();
+    }
+
+    // Replaces the field's whole text by typing keys into it.
+    static void Type(CombiEditNum* field, const QString& keys)
+    {
+        QLineEdit* text = field->EditNumC()->EF();
+        text->selectAll();
+        QTest::keyClicks(text, keys);
+    }
+
+    static QString Text(CombiEditNum* field) { return field->EditNumC()->EF()->text(); }
+
+    CIWinDlg dlg;
+    CIWinDlgWindow window;
+};
+
+bool AllBlack(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != QColor(Qt::black))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(BodyEditorTest, LayoutAddsTheFieldsUpAsDesigned)
+{
+    const QRect gbPos = window.GBPosition()->geometry();
+    const QRect x = window.CombiEditNumLR1()->geometry();
+    const QRect y = window.CombiEditNumUD1()->geometry();
+    EXPECT_EQ(x.topLeft(), QPoint(22 + 10, 71 + 20));
+    EXPECT_EQ(y.topLeft(), QPoint(x.left() + x.width() + 10, x.top()));
+    EXPECT_EQ(gbPos, QRect(22, 71, 2 * y.width() + 20, 100));
+
+    const QRect sep = window.Separator1()->geometry();
+    EXPECT_EQ(sep, QRect(RealToInt32(22 + gbPos.width() + 10 - 20 / 2.0), 85, 20, 86));
+    const QRect gbSpeed = window.GBSpeed()->geometry();
+    const QRect vx = window.CombiEditNumLR2()->geometry();
+    const QRect vy = window.CombiEditNumUD2()->geometry();
+    EXPECT_EQ(gbSpeed.left(), sep.left() + 20);
+    EXPECT_EQ(vx.topLeft(), QPoint(gbSpeed.left(), 71 + 20));
+    EXPECT_EQ(vy.topLeft(), QPoint(vx.left() + vx.width() + 10, vx.top()));
+    EXPECT_EQ(gbSpeed.width(), vx.width() + vy.width() + 20);
+
+    const int w = gbSpeed.left() + gbSpeed.width() + 20;
+    EXPECT_EQ(window.width(), w);
+    const QRect radius = window.CombiEditNumStd2()->geometry();
+    const QRect c0 = window.C0()->geometry();
+    const QRect mass = window.CombiEditNumStd1()->geometry();
+    const int row = radius.width() + 20 + 48 + 20 + mass.width();
+    EXPECT_EQ(radius.topLeft(), QPoint(RealToInt32((w - row) / 2.0), 0));
+    EXPECT_EQ(c0, QRect(radius.right() + 1 + 20, 14, 48, 48));
+    EXPECT_EQ(mass.topLeft(), QPoint(c0.right() + 1 + 20, 0));
+
+    const QRect box = window.CBKeepQMV()->geometry();
+    const int boxWidth = std::max(gbSpeed.width(), window.CBKeepQMV()->sizeHint().width());
+    EXPECT_EQ(box, QRect(RealToInt32((w - boxWidth) / 2.0), 183, boxWidth, 32));
+    EXPECT_EQ(window.STQMV()->geometry(), QRect(20, 183 + 32 + 10, w - 40, 20));
+    EXPECT_EQ(window.PBOk()->geometry(), QRect(20, 225 + 20 + 10, 100, 20));
+    EXPECT_EQ(window.PBCancel()->geometry(), QRect(w - 20 - 100, 255, 100, 20));
+    EXPECT_EQ(window.height(), 255 + 20 + 20);
+    // One size: laying out again changes nothing, and the user cannot drag it.
+    window.DoResize();
+    EXPECT_EQ(window.size(), QSize(w, 295));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST_F(BodyEditorTest, FieldsShowTheBodyWithTheSkyAsRange)
+{
+    EXPECT_EQ(Text(window.CombiEditNumLR1()), "+1.00000");
+    EXPECT_EQ(Text(window.CombiEditNumUD2()), "-.25000");
+    EXPECT_EQ(Text(window.CombiEditNumStd1()), "+1.00000000");
+    EXPECT_EQ(Text(window.CombiEditNumStd2()), "+1.000");
+    EXPECT_DOUBLE_EQ(window.CombiEditNumStd1()->EditNumC()->Pas, 0.01);
+    EXPECT_DOUBLE_EQ(window.CombiEditNumLR2()->EditNumC()->Pas, 0.01);
+    EXPECT_EQ(window.CombiEditNumLR1()->STTextC()->ST()->text(), "X");
+    EXPECT_EQ(window.CombiEditNumStd2()->STTextC()->ST()->text(), "Radius of the planet");
+    EXPECT_EQ(window.PBCancel()->text(), "Cancel");
+    EXPECT_EQ(window.windowTitle(), "Parameter changes");
+    EXPECT_TRUE(window.CBKeepQMV()->isChecked());
+
+    // A sky 40 wide: -20 to 20 for positions and velocities alike.
+    Type(window.CombiEditNumLR1(), "21");
+    Type(window.CombiEditNumUD2(), "-21");
+    // The mass 1: 0.1 to 10.
+    Type(window.CombiEditNumStd1(), "11");
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[0].endsWith("maximum allowed (2.000000e+01)")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].endsWith("minimum allowed (-2.000000e+01)")) << messages[1].toStdString();
+    EXPECT_TRUE(messages[2].endsWith("maximum allowed (1.000000e+01)")) << messages[2].toStdString();
+}
+
+TEST_F(BodyEditorTest, PictureShowsTheEditedBodyOverBlack)
+{
+    const QImage earth = window.C0()->pixmap().toImage();
+    EXPECT_EQ(earth.size(), QSize(48, 48));
+    EXPECT_FALSE(AllBlack(earth));
+    dlg.Index = 5;
+    window.Event_Activate();
+    EXPECT_TRUE(AllBlack(window.C0()->pixmap().toImage()));
+}
+
+TEST_F(BodyEditorTest, LabelShowsTheTotalInTheUsersNumberFormat)
+{
+    // (0.1 + 0 + 0.5, 0 + 0.1 - 0.25)
+    EXPECT_EQ(window.STQMV()->text(), "M*Vx = +.60000000 M*Vy = -.15000000");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    window.Event_Activate();
+    EXPECT_EQ(window.STQMV()->text(), "M*Vx = +,60000000 M*Vy = -,15000000");
+}
+
+TEST_F(BodyEditorTest, TypedVelocityStaysAsTypedAndTheOthersPayForIt)
+{
+    const QString total = window.STQMV()->text();
+    Type(window.CombiEditNumLR2(), "-1.5");
+    EXPECT_EQ(Text(window.CombiEditNumLR2()), "-1.5");
+    EXPECT_DOUBLE_EQ(window.CombiEditNumLR2()->GetValue(), -1.5);
+    EXPECT_DOUBLE_EQ(dlg.XVVit.xx, -1.5);
+    // The change of -2 is shared by the two others of mass 1: +1 each.
+    EXPECT_NEAR(dlg.VVit[0].xx, 1.1, 1e-12);
+    EXPECT_NEAR(dlg.VVit[1].xx, 1.0, 1e-12);
+    EXPECT_EQ(window.STQMV()->text(), total);
+    // The other field is shown with its format, and both keep their range.
+    EXPECT_EQ(Text(window.CombiEditNumUD2()), "-.25000");
+    EXPECT_TRUE(window.CombiEditNumLR2()->EditNumC()->HasMinValue());
+    EXPECT_TRUE(window.CombiEditNumUD2()->EditNumC()->HasMaxValue());
+
+    // A position change rewrites both velocity fields, and keeps their range.
+    Type(window.CombiEditNumLR1(), "2");
+    EXPECT_EQ(Text(window.CombiEditNumLR2()), "-1.50000");
+    EXPECT_TRUE(window.CombiEditNumLR2()->EditNumC()->HasMaxValue());
+    EXPECT_DOUBLE_EQ(dlg.XPPos.xx, 2.0);
+}
+
+TEST_F(BodyEditorTest, VelocityChangeWithTheBoxClearedMovesTheTotal)
+{
+    window.CBKeepQMV()->setChecked(false);
+    Type(window.CombiEditNumLR2(), "1.5");
+    EXPECT_EQ(dlg.VVit[0], TPtDbl(0.1, 0.0));
+    EXPECT_EQ(window.STQMV()->text(), "M*Vx = +1.60000000 M*Vy = -.15000000");
+}
+
+TEST_F(BodyEditorTest, MassChangeFollowsTheBoxAsShownAndRewritesBothVelocities)
+{
+    // Mass 1 -> 2: f = 1 / 4, the three velocities lose a quarter of (0.5, -0.25).
+    Type(window.CombiEditNumStd1(), "2");
+    EXPECT_DOUBLE_EQ(dlg.XMass, 2.0);
+    EXPECT_NEAR(dlg.XVVit.xx, 0.375, 1e-12);
+    EXPECT_NEAR(dlg.VVit[1].yy, 0.1 + 0.0625, 1e-12);
+    EXPECT_EQ(Text(window.CombiEditNumLR2()), "+.37500");
+    EXPECT_EQ(Text(window.CombiEditNumUD2()), "-.18750");
+    EXPECT_EQ(window.STQMV()->text(), "M*Vx = +.60000000 M*Vy = -.15000000");
+
+    // Unticked now: the mass change moves nothing, although the editor
+    // opened with the setting on.
+    window.CBKeepQMV()->setChecked(false);
+    Type(window.CombiEditNumStd1(), "3");
+    EXPECT_NEAR(dlg.XVVit.xx, 0.375, 1e-12);
+    EXPECT_DOUBLE_EQ(dlg.XMass, 3.0);
+}
+
+TEST_F(BodyEditorTest, MasslessOthersGiveNoNaN)
+{
+    dlg.Mass = {0.0, 0.0};
+    window.Event_Activate();
+    Type(window.CombiEditNumLR2(), "2");
+    Type(window.CombiEditNumStd1(), "0");
+    EXPECT_EQ(dlg.VVit[0], TPtDbl(0.1, 0.0));
+    EXPECT_DOUBLE_EQ(dlg.XVVit.xx, 2.0);
+    EXPECT_EQ(window.STQMV()->text().toStdString(), "M*Vx = +.00000000 M*Vy = +.00000000");
+}
+
+TEST_F(BodyEditorTest, OkRefusesWhatNoRunCouldHold)
+{
+    const auto mass = [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumStd1(); };
+    const auto radius = [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumStd2(); };
+    struct Row {
+        const char* name;
+        CombiEditNum* (*field)(const CIWinDlgWindow&);
+        const char* typed;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"negative mass", +mass, "-1", true},
+        {"massless body", +mass, "0", false},
+        {"radius of 0", +radius, "0", true},
+        {"negative radius", +radius, "-2", true},
+        {"small radius", +radius, "0.05", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.Event_Activate();
+        CombiEditNum* field = row.field(window);
+        Type(field, row.typed);
+        messages.clear();
+        window.PBOk_Action();
+        EXPECT_EQ(dlg.IsOk, !row.refused);
+        EXPECT_EQ(messages.size(), row.refused ? 1 : 0);
+        if (row.refused) {
+            EXPECT_EQ(window.focusWidget(), field->EditNumC()->EF());
+        }
+    }
+}
+
+TEST_F(BodyEditorTest, OkHandsTheFieldsBackAndCancelLeavesIsOkFalse)
+{
+    Type(window.CombiEditNumUD1(), "-3.25");
+    Type(window.CombiEditNumStd2(), "2.5");
+    window.CBKeepQMV()->setChecked(false);
+    window.PBOk_Action();
+    EXPECT_TRUE(dlg.IsOk);
+    EXPECT_EQ(dlg.XPPos, TPtDbl(1.0, -3.25));
+    EXPECT_DOUBLE_EQ(dlg.XRadius, 2.5);
+    EXPECT_FALSE(dlg.KeepQMV);
+
+    window.Event_Activate();
+    EXPECT_FALSE(dlg.IsOk);
+    EXPECT_FALSE(window.CBKeepQMV()->isChecked());
+    window.PBCancel_Action();
+    EXPECT_FALSE(dlg.IsOk);
+}
+
+TEST_F(BodyEditorTest, OkWithoutEditReturnsWhatTheCallerGave)
+{
+    const CIWinDlg given = dlg;
+    window.PBOk_Action();
+    EXPECT_EQ(dlg.XPPos, given.XPPos);
+    EXPECT_EQ(dlg.XVVit, given.XVVit);
+    EXPECT_EQ(dlg.VVit, given.VVit);
+    EXPECT_DOUBLE_EQ(dlg.XMass, given.XMass);
+    EXPECT_DOUBLE_EQ(dlg.XRadius, given.XRadius);
+    EXPECT_TRUE(dlg.KeepQMV);
+}
+
+TEST_F(BodyEditorTest, ReturnIsOkAndEscapeIsCancel)
+{
+    window.show();
+    QTest::keyClick(window.CombiEditNumLR1()->EditNumC()->EF(), Qt::Key_Return);
+    EXPECT_TRUE(dlg.IsOk);
+    EXPECT_FALSE(window.isVisible());
+
+    window.Event_Activate();
+    window.show();
+    QTest::keyClick(window.CombiEditNumLR1()->EditNumC()->EF(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg.IsOk);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BodyEditorTest, LanguageChangeRenamesTheWindowAtOnce)
+{
+    radud().Langage = 2;
+    radud().SetLangage();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Parameteränderungen"));
+    EXPECT_EQ(window.GBPosition()->title(), "Standpunkt (AE)");
+    EXPECT_EQ(window.CBKeepQMV()->text(), "Die Beibehaltung der Null-Impuls");
+    EXPECT_EQ(window.CombiEditNumStd1()->STTextC()->ST()->text(), "Masse");
+    // A window made after the change starts in the new language.
+    CIWinDlgWindow later;
+    EXPECT_EQ(later.GBSpeed()->title(), "Geschwindigkeit(AE/Jahre");
+}
+
+TEST(BodyEditorSeam, HookAnswersWithoutAWindow)
+{
+    CIWinDlg dlg;
+    dlg.IsOk = true;
+    CIWinDlg::ShowModalHook = [](CIWinDlg& d) { d.XMass = 3.0; };
+    dlg.ShowModal();
+    CIWinDlg::ShowModalHook = nullptr;
+    EXPECT_FALSE(dlg.IsOk);
+    EXPECT_DOUBLE_EQ(dlg.XMass, 3.0);
+}
