@@ -103,6 +103,11 @@ bool IsAllowedFeedUrl(const QUrl& url)
     return url.scheme() == QStringLiteral("http") && IsLoopbackHost(url);
 }
 
+bool IsAllowedRedirect(const QUrl& from, const QUrl& to)
+{
+    return IsAllowedFeedUrl(to) && (from.scheme() != kHttps || to.scheme() == kHttps);
+}
+
 bool IsAllowedPageUrl(const QUrl& url)
 {
     return url.isValid() && url.scheme() == kHttps && !url.host().isEmpty() && url.userInfo().isEmpty();
@@ -148,8 +153,7 @@ void FeedFetcher::fetch(const QUrl& url, const FeedProgress& progress, const Fee
 
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer](const QUrl& target) {
         const QUrl next = transfer->current.resolved(target);
-        const bool lessSafe = transfer->current.scheme() == kHttps && next.scheme() != kHttps;
-        if (IsAllowedFeedUrl(next) && !lessSafe) {
+        if (IsAllowedRedirect(transfer->current, next)) {
             transfer->current = next;
             emit reply->redirectAllowed();
             return;

@@ -22,6 +22,9 @@ using FeedDone = std::function<void(const FeedReply&)>;
 // An address the updater may fetch: https, or plain http to the loopback
 // address (a local test server). Nothing else leaves the program.
 bool IsAllowedFeedUrl(const QUrl& url);
+// A redirect the updater follows: to an allowed address, and never from
+// https to anything less.
+bool IsAllowedRedirect(const QUrl& from, const QUrl& to);
 // A page the updater may hand to the browser: https only.
 bool IsAllowedPageUrl(const QUrl& url);
 

@@ -52,6 +52,25 @@ TEST_F(FeedFetchTest, OnlyHttpsOrLoopbackHttpAddressesAreFetched)
     }
 }
 
+TEST_F(FeedFetchTest, RedirectsAreNeverLessSafe)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        bool followed;
+    } cases[] = {
+        {"https://a.example/f.xml", "https://b.example/f.xml", true},
+        {"https://a.example/f.xml", "http://a.example/f.xml", false},
+        {"https://a.example/f.xml", "http://127.0.0.1/f.xml", false},
+        {"http://127.0.0.1/f.xml", "http://127.0.0.1:81/g.xml", true},
+        {"http://127.0.0.1/f.xml", "https://a.example/f.xml", true},
+        {"http://127.0.0.1/f.xml", "http://a.example/f.xml", false},
+        {"https://a.example/f.xml", "file:///etc/passwd", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAllowedRedirect(QUrl(c.from), QUrl(c.to)), c.followed) << c.from << " -> " << c.to;
+}
+
 TEST_F(FeedFetchTest, ADocumentArrivesWhole)
 {
     server.answers["/feed.xml"] = {.body = "<releases/>"};
