@@ -2,13 +2,13 @@
 
 #include "app/MainMenuBar.h"
 #include "app/MainWindowLinks.h"
-#include "app/PendingLinks.h"
 #include "app/RecentFilesMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "app/RunWindow.h"
 #include "dialogs/AskPictureDlg.h"
 #include "i18n/RadudBasic.h"
 #include "settings/AboutDlg.h"
+#include "update/SparkleModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ bool App::MenuSuppress_Action()
 
 bool App::MenuCheckUpdate_Action()
 {
-    pending::VerifieMiseAJour();
+    SparkleModule::instance().VerifieMiseAJour();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/RecentFilesMenu.h"
 #include "i18n/RadudBasic.h"
+#include "update/UpdateTexts.h"
 
 #include <QHash>
 #include <QMenu>
@@ -224,4 +225,5 @@ void MainMenuBar::SetTexts()
     ORBIVELLE_MENU_TEXTS(ORBIVELLE_SET_MENU_TEXT)
 #undef ORBIVELLE_SET_MENU_TEXT
     Item(QStringLiteral("AideApropos"))->setText(texts.AideApropos);
+    Item(QStringLiteral("MenuCheckUpdate"))->setText(updateTexts().MenuCheckUpdate);
 }

@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "app/PendingLinks.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 #include "app/RunWindow.h"
@@ -88,7 +87,7 @@ void App::Event_Open()
     if (m_runWindow)
         m_runWindow->SetTitle(title);
     radud.CalculConditionsHaveChanged = false;
-    pending::InitSparkle();
+    SparkleModule::instance().InitSparkle();
     UpdateMenus();
 
     const QSize screen = ShellSeams::AvailableScreenSize();

@@ -1,0 +1,134 @@
+#include "update/TSUUpdater.h"
+
+#include "app/ShellSeams.h"
+#include "app/UserMessages.h"
+#include "i18n/RadudBasic.h"
+#include "update/UpdateGlobals.h"
+#include "update/UpdateTexts.h"
+#include "update/WEventLog.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kProductName = QStringLiteral("Orbivelle");
+
+} // namespace
+
+TSUUpdater::TSUUpdater(const QUrl& feed, QObject* parent)
+    : QObject(parent)
+    , m_feed(feed)
+{
+    setObjectName(QStringLiteral("TSUUpdater"));
+}
+
+bool TSUUpdater::checkForUpdates()
+{
+    return Start(true);
+}
+
+bool TSUUpdater::checkForUpdateInformation()
+{
+    return Start(false);
+}
+
+bool TSUUpdater::Start(bool interactive)
+{
+    if (m_checking)
+        return false;
+    m_checking = true;
+    QPointer<TSUUpdater> self(this);
+    UpdateSeams::FetchFeed(m_feed, {}, [self, interactive](const FeedReply& reply) {
+        if (self)
+            self->Finish(reply, interactive);
+    });
+    return true;
+}
+
+void TSUUpdater::Finish(const FeedReply& reply, bool interactive)
+{
+    Report(reply, interactive);
+    m_checking = false;
+    emit checkFinished();
+}
+
+void TSUUpdater::Report(const FeedReply& reply, bool interactive)
+{
+    const UpdateTexts& texts = updateTexts();
+    if (reply.kind == FeedReply::Kind::NotFound) {
+        Failed(texts.StrDescriptionFile + u'\n' + m_feed.toString() + texts.StrWasNotFound, interactive);
+        return;
+    }
+    if (reply.kind == FeedReply::Kind::Failed) {
+        Failed(reply.errorText, interactive);
+        return;
+    }
+    QString error;
+    const std::optional<UpdateFeed> feed = UpdateFeed::Parse(reply.body, &error);
+    if (!feed) {
+        Failed(texts.StrDescriptionFile + u'\n' + m_feed.toString() + u'\n' + error, interactive);
+        return;
+    }
+    Event_didFinishLoadingAppcast(*feed);
+    if (const std::optional<FeedRelease> newer = feed->BestNewerThan(CurrentProgramVersion())) {
+        Event_didFindValidUpdate(*newer);
+        OfferRelease(*newer);
+        return;
+    }
+    Event_updaterDidNotFindUpdate();
+    if (interactive)
+        userMessages().message(texts.StrYourApp + kProductName + texts.StrUptoDate);
+}
+
+void TSUUpdater::Failed(const QString& text, bool interactive)
+{
+    log(QStringLiteral("updaterDidFailToCheck: ") + text);
+    if (interactive)
+        userMessages().message(text);
+}
+
+void TSUUpdater::OfferRelease(const FeedRelease& release)
+{
+    const UpdateTexts& texts = updateTexts();
+    const int answer = userMessages().question(
+        texts.UpdateDlg_Title, texts.StrNewerVersion + release.displayVersion + texts.StrOf
+                                   + kProductName + texts.StrwWishUpdate);
+    // Getting the update means reading its page; the browser does the rest
+    // under the user's eyes.
+    if (answer == radud().YesPressed && IsAllowedPageUrl(release.link))
+        ShellSeams::OpenUrl(release.link);
+}
+
+void TSUUpdater::Event_didFindValidUpdate(const FeedRelease& item)
+{
+    log(QStringLiteral("didFindValidUpdate"));
+    log(QStringLiteral("Title: ") + item.title);
+    log(QStringLiteral("Version: ") + item.displayVersion);
+    log(QStringLiteral("DSA Signature: ") + item.signature);
+}
+
+void TSUUpdater::Event_didFinishLoadingAppcast(const UpdateFeed&)
+{
+    log(QStringLiteral("didFinishLoadingAppcast"));
+}
+
+void TSUUpdater::Event_updaterDidNotFindUpdate()
+{
+    log(QStringLiteral("updaterDidNotFindUpdate"));
+}
+
+void TSUUpdater::Event_willInstallUpdate(const FeedRelease&)
+{
+    log(QStringLiteral("willInstallUpdate"));
+}
+
+void TSUUpdater::CheckVersion()
+{
+    UpdateGlobals::CheckClassVersion(QStringLiteral("TSUUpdater version: ("), QStringLiteral("2.0.0"),
+                                     QStringLiteral("2.0.0"));
+}
+
+void TSUUpdater::log(const QString& line)
+{
+    UpdaterLog(line);
+}

@@ -1,0 +1,110 @@
+#include "i18n/RadudBasic.h"
+#include "update/FeedFetch.h"
+#include "update/TSUUpdater.h"
+#include "update/WEventLog.h"
+
+#include <QLayout>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the system log; each test reads the rows it added to the window.
+class EventLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UpdateSeams::SystemLog = [this](const QString& line) {
+            systemLog << line;
+            rowsWhenLogged << WEventLog::instance().List()->count();
+        };
+        firstRow = WEventLog::instance().List()->count();
+    }
+    void TearDown() override
+    {
+        UpdateSeams::Reset();
+        radud().Langage = 0;
+        radud().SetLangage();
+    }
+
+    QStringList NewRows() const
+    {
+        QStringList rows;
+        const QListWidget* list = WEventLog::instance().List();
+        for (int i = firstRow; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
+    }
+
+    TSUUpdater updater{QUrl("https://www.vantorelle.example/feed.xml")};
+    QStringList systemLog;
+    QList<int> rowsWhenLogged;
+    int firstRow = 0;
+};
+
+TEST_F(EventLogTest, EachEventWritesItsLinesToTheSystemLogThenToTheList)
+{
+    FeedRelease item;
+    item.title = "Orbivelle 1.1";
+    item.displayVersion = "1.1";
+    item.signature = "MC0CFQ==";
+    updater.Event_didFinishLoadingAppcast(UpdateFeed());
+    updater.Event_didFindValidUpdate(item);
+    updater.Event_updaterDidNotFindUpdate();
+    updater.Event_willInstallUpdate(item);
+
+    const QStringList expected{"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orbivelle 1.1",
+                               "Version: 1.1", "DSA Signature: MC0CFQ==", "updaterDidNotFindUpdate",
+                               "willInstallUpdate"};
+    EXPECT_EQ(systemLog, expected);
+    EXPECT_EQ(NewRows(), expected);
+    // Every line reached the system log while the list did not hold it yet.
+    for (int i = 0; i < rowsWhenLogged.size(); ++i)
+        EXPECT_EQ(rowsWhenLogged[i], firstRow + i);
+}
+
+TEST_F(EventLogTest, EmptyReleaseTextsStillGiveAllFourLines)
+{
+    updater.Event_didFindValidUpdate(FeedRelease());
+    EXPECT_EQ(NewRows(), (QStringList{"didFindValidUpdate", "Title: ", "Version: ", "DSA Signature: "}));
+}
+
+TEST_F(EventLogTest, AFeedCannotForgeLinesOrFloodTheLog)
+{
+    FeedRelease item;
+    item.title = "1.1\ndidFindValidUpdate\r\tx\u2028y";
+    item.signature = QString(5000, u's');
+    updater.Event_didFindValidUpdate(item);
+    ASSERT_EQ(systemLog.size(), 4);
+    EXPECT_EQ(systemLog[1], "Title: 1.1 didFindValidUpdate  x y");
+    EXPECT_LE(systemLog[3].size(), 500);
+    EXPECT_EQ(NewRows(), systemLog);
+}
+
+TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)
+{
+    UpdaterLog("one line");
+    WEventLog& log = WEventLog::instance();
+    EXPECT_TRUE(log.isHidden());
+    EXPECT_EQ(log.size(), QSize(500, 180));
+    EXPECT_EQ(log.minimumSize(), QSize(500, 180));
+    EXPECT_EQ(log.List()->objectName(), "List");
+    EXPECT_EQ(log.List()->font().pointSize(), 10);
+
+    // The list keeps its margins as the window grows.
+    log.resize(700, 400);
+    log.layout()->activate();
+    EXPECT_EQ(log.List()->geometry(), QRect(20, 14, 660, 366));
+
+    radud().Langage = 1;
+    radud().SetLangage();
+    log.SetTexts();
+    EXPECT_EQ(log.windowTitle(), "Registre des événements");
+    radud().Langage = 9;
+    radud().SetLangage();
+    log.SetTexts();
+    EXPECT_EQ(log.windowTitle(), "Registre des événements");
+    EXPECT_TRUE(log.isHidden());
+}
+
+} // namespace

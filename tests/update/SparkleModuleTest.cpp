@@ -1,0 +1,318 @@
+#include "LocalHttpServer.h"
+#include "support/RecordingMessages.h"
+
+#include "app/MainMenuBar.h"
+#include "app/ShellSeams.h"
+#include "i18n/RadudBasic.h"
+#include "update/FeedFetch.h"
+#include "update/SparkleModule.h"
+#include "update/TSUUpdater.h"
+#include "update/UpdateDlg.h"
+#include "update/UpdateTexts.h"
+#include "update/WEventLog.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFeed = QStringLiteral("https://www.vantorelle.example/Contents/Orbivelle/feed.xml");
+
+QByteArray FeedWith(const char* version)
+{
+    return QByteArray("<releases><release><title>Orbivelle ") + version + "</title><version>" + version
+        + "</version><displayVersion>" + version + "</displayVersion>"
+        + "<link>https://www.vantorelle.example/release-" + version + ".html</link>"
+        + "<signature>sig</signature></release></releases>";
+}
+
+// Every file under the test's home folders, to see that nothing is written.
+QStringList FilesAtHome()
+{
+    QStringList files;
+    QDirIterator it(qEnvironmentVariable("HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+class SparkleModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseLanguage(0);
+        module.Reset();
+        module.FeedAddress = kFeed;
+        module.CheckAtStart = false;
+        ShellSeams::NetworkInterfaces = [this] {
+            std::vector<ShellSeams::NetInterface> all{{"127.0.0.1", "", "", true, true}};
+            if (connected)
+                all.push_back({"192.0.2.2", "02:00:00:00:00:01", "255.255.255.0", true, false});
+            return all;
+        };
+        ShellSeams::OpenUrl = [this](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        UpdateSeams::FetchFeed = [this](const QUrl& url, const FeedProgress&, const FeedDone& done) {
+            fetched << url;
+            if (answers)
+                done(answer);
+            else
+                pending = done;
+        };
+        UpdateSeams::SystemLog = [this](const QString& line) { logged << line; };
+        UpdateSeams::TlsAvailable = [] { return true; };
+    }
+
+    void TearDown() override
+    {
+        module.Reset();
+        module.CheckAtStart = false;
+        ShellSeams::Reset();
+        UpdateSeams::Reset();
+        UseLanguage(0);
+    }
+
+    static void UseLanguage(int langage)
+    {
+        radud().Langage = langage;
+        radud().SetLangage();
+    }
+
+    void Answer(const QByteArray& document) { answer = {FeedReply::Kind::Ok, document, {}}; }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& box : messages.shown)
+            texts << box.text;
+        return texts;
+    }
+
+    SparkleModule& module = SparkleModule::instance();
+    RecordingMessages messages;
+    bool connected = true;
+    bool answers = true;
+    FeedReply answer{FeedReply::Kind::Ok, FeedWith("1.0.0"), {}};
+    FeedDone pending;
+    QList<QUrl> fetched;
+    QList<QUrl> opened;
+    QStringList logged;
+};
+
+TEST_F(SparkleModuleTest, AnUnusableAddressLeavesCheckingOffWithOneMessage)
+{
+    const struct {
+        QString address;
+        bool tls;
+    } cases[] = {
+        {"http://www.vantorelle.example/feed.xml", true},
+        {"ftp://www.vantorelle.example/feed.xml", true},
+        {"https://www.vantorelle .example/feed.xml", true},
+        {"", true},
+        {kFeed, false},
+    };
+    for (const auto& c : cases) {
+        module.Reset();
+        messages.shown.clear();
+        module.FeedAddress = c.address;
+        UpdateSeams::TlsAvailable = [&c] { return c.tls; };
+        module.InitSparkle();
+        EXPECT_EQ(Texts(), QStringList{"Failed to initialize the updater"}) << c.address.toStdString();
+        EXPECT_FALSE(module.gSparkleOn);
+        EXPECT_FALSE(module.Sparkle);
+    }
+    EXPECT_TRUE(fetched.isEmpty());
+    // The command stays offered, and reports the failure when chosen.
+    EXPECT_TRUE(MainMenuBar::instance().Item("MenuCheckUpdate")->isVisible());
+}
+
+TEST_F(SparkleModuleTest, WithoutCheckAtStartTheUpdaterWaitsSilently)
+{
+    module.InitSparkle();
+    EXPECT_TRUE(module.gSparkleOn);
+    ASSERT_TRUE(module.Sparkle);
+    EXPECT_EQ(module.Sparkle->FeedUrl(), QUrl(kFeed));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(fetched.isEmpty());
+
+    // Once per run.
+    TSUUpdater* first = module.Sparkle;
+    module.InitSparkle();
+    EXPECT_EQ(module.Sparkle, first);
+}
+
+TEST_F(SparkleModuleTest, TheBuiltInAddressIsHttpsOnTheMakersSite)
+{
+    module.Reset();
+    const QUrl address(module.FeedAddress);
+    EXPECT_EQ(address.scheme(), "https");
+    EXPECT_TRUE(IsAllowedFeedUrl(address));
+}
+
+TEST_F(SparkleModuleTest, TheStartUpCheckShowsNoBoxWhenUpToDateOrWhenItFails)
+{
+    module.CheckAtStart = true;
+    connected = false; // the start-up check does not look at the network
+    module.InitSparkle();
+    EXPECT_EQ(Texts(), QStringList{updateTexts().StrWarningForUpdate});
+    EXPECT_EQ(fetched, QList<QUrl>{QUrl(kFeed)});
+    EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast", "updaterDidNotFindUpdate"}));
+
+    messages.shown.clear();
+    logged.clear();
+    answer = {FeedReply::Kind::Failed, {}, "Host www.vantorelle.example not found"};
+    module.Sparkle->checkForUpdateInformation();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.questions.isEmpty());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].endsWith("Host www.vantorelle.example not found"));
+}
+
+TEST_F(SparkleModuleTest, TheStartUpCheckOffersANewerRelease)
+{
+    module.CheckAtStart = true;
+    Answer(FeedWith("1.1.0"));
+    messages.reply = [] { return radud().NoPressed; };
+    module.InitSparkle();
+    EXPECT_EQ(Texts(), QStringList{updateTexts().StrWarningForUpdate});
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0].text,
+              "There is a newer version (1.1.0) of Orbivelle Do you wish to obtain the update ?");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orbivelle 1.1.0",
+                                   "Version: 1.1.0", "DSA Signature: sig"}));
+}
+
+TEST_F(SparkleModuleTest, OfflineTheCommandOnlySaysSo)
+{
+    module.InitSparkle();
+    connected = false;
+    module.VerifieMiseAJour();
+    EXPECT_EQ(Texts(), QStringList{"You are not connected to a network.\nYou cannot check for update..."});
+    EXPECT_TRUE(fetched.isEmpty());
+}
+
+TEST_F(SparkleModuleTest, WhenOffTheCommandWarnsThenReportsTheFailure)
+{
+    module.FeedAddress = "http://www.vantorelle.example/feed.xml";
+    module.InitSparkle();
+    messages.shown.clear();
+    module.VerifieMiseAJour();
+    EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate, "Failed to initialize the updater"}));
+    EXPECT_TRUE(fetched.isEmpty());
+}
+
+TEST_F(SparkleModuleTest, TheCommandSaysWhenTheProgramIsUpToDate)
+{
+    module.InitSparkle();
+    for (const char* version : {"1.0.0", "0.9.0", "1.0"}) {
+        messages.shown.clear();
+        Answer(FeedWith(version));
+        module.VerifieMiseAJour();
+        EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate,
+                                        "Your application Orbivelle is uptodate."}))
+            << version;
+        EXPECT_TRUE(messages.questions.isEmpty());
+    }
+}
+
+TEST_F(SparkleModuleTest, YesOpensTheReleasePageAndNothingIsWritten)
+{
+    module.InitSparkle();
+    Answer(FeedWith("2.0.10"));
+    const QStringList before = FilesAtHome();
+    module.VerifieMiseAJour();
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0].title, "Checking update");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.vantorelle.example/release-2.0.10.html")});
+    EXPECT_EQ(FilesAtHome(), before);
+}
+
+TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
+{
+    module.InitSparkle();
+    const struct {
+        FeedReply reply;
+        QString shown;
+    } cases[] = {
+        {{FeedReply::Kind::NotFound, {}, "404"}, "The description file:\n" + kFeed + " was not found."},
+        {{FeedReply::Kind::Failed, {}, "server replied: Internal Server Error"},
+         "server replied: Internal Server Error"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        answer = c.reply;
+        module.VerifieMiseAJour();
+        EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate, c.shown}));
+    }
+    messages.shown.clear();
+    logged.clear();
+    Answer("<releases><release>");
+    module.VerifieMiseAJour();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.shown[1].text.startsWith("The description file:\n" + kFeed + "\n"));
+    EXPECT_FALSE(logged.contains("didFinishLoadingAppcast"));
+}
+
+TEST_F(SparkleModuleTest, OneCheckAtATime)
+{
+    module.InitSparkle();
+    answers = false;
+    module.VerifieMiseAJour();
+    module.VerifieMiseAJour();
+    EXPECT_EQ(fetched.size(), 1);
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    pending(FeedReply{FeedReply::Kind::Ok, FeedWith("1.0.0"), {}});
+    module.VerifieMiseAJour();
+    EXPECT_EQ(fetched.size(), 2);
+}
+
+TEST_F(SparkleModuleTest, TheLanguageSetsTheMenuItemAndTheHiddenWindows)
+{
+    MainMenuBar& bar = MainMenuBar::instance();
+    UseLanguage(1);
+    EXPECT_EQ(bar.Item("MenuCheckUpdate")->text(), "Vérifier les mises à jour");
+    EXPECT_EQ(UpdateDlg::instance().windowTitle(), "Vérification des mises à jour");
+    EXPECT_EQ(WEventLog::instance().windowTitle(), "Registre des événements");
+    EXPECT_TRUE(UpdateDlg::instance().isHidden());
+    EXPECT_TRUE(WEventLog::instance().isHidden());
+    UseLanguage(2);
+    EXPECT_EQ(bar.Item("MenuCheckUpdate")->text(), "Nach Updates suchen");
+    UseLanguage(5);
+    EXPECT_EQ(bar.Item("MenuCheckUpdate")->text(), "Nach Updates suchen");
+    EXPECT_EQ(WEventLog::instance().windowTitle(), "Bericht der Ereignisse");
+}
+
+// The whole road in French, through the real fetcher and a local server.
+TEST_F(SparkleModuleTest, InFrenchANewerReleaseFromALocalServerIsOffered)
+{
+    LocalHttpServer server;
+    server.answers["/feed.xml"] = {.body = FeedWith("1.2.0")};
+    UpdateSeams::Reset();
+    UpdateSeams::SystemLog = [this](const QString& line) { logged << line; };
+    UseLanguage(1);
+    module.FeedAddress = server.Url("/feed.xml").toString();
+    module.InitSparkle();
+    ASSERT_TRUE(module.gSparkleOn);
+
+    QSignalSpy finished(module.Sparkle.data(), &TSUUpdater::checkFinished);
+    module.VerifieMiseAJour();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(Texts(), QStringList{"Si la liaison web vous parait bloquée, durant la vérification des "
+                                   "mises à jour, cliquez sur le menu Orbivelle"});
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0].title, "Vérification des mises à jour");
+    EXPECT_EQ(messages.questions[0].text,
+              "Il existe une version plus récente (1.2.0) de Orbivelle Voulez-vous obtenir la mise à jour ?");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.vantorelle.example/release-1.2.0.html")});
+    EXPECT_EQ(server.requested, QStringList{"/feed.xml"});
+}
+
+} // namespace

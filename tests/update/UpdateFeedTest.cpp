@@ -1,0 +1,112 @@
+#include "update/UpdateFeed.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Release(const char* version, const char* link = "https://www.vantorelle.example/r.html",
+                   const char* extra = "")
+{
+    return QByteArray("<release><title>T ") + version + "</title><version>" + version
+        + "</version><link>" + link + "</link>" + extra + "</release>";
+}
+
+QByteArray Feed(const QByteArray& releases)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<releases>" + releases + "</releases>";
+}
+
+TEST(UpdateFeed, AReleaseIsReadWithAllItsTexts)
+{
+    const QByteArray document = Feed(
+        "<release><title> Orbivelle 1.1 </title><version>1.1.0</version>"
+        "<displayVersion>1.1 (spring)</displayVersion><link>https://www.vantorelle.example/1.1</link>"
+        "<signature>MC0CFQ==</signature><notes>ignored</notes></release>");
+    QString error;
+    const auto feed = UpdateFeed::Parse(document, &error);
+    ASSERT_TRUE(feed) << error.toStdString();
+    ASSERT_EQ(feed->releases.size(), 1);
+    const FeedRelease& r = feed->releases[0];
+    EXPECT_EQ(r.title, "Orbivelle 1.1");
+    EXPECT_EQ(r.version, "1.1.0");
+    EXPECT_EQ(r.displayVersion, "1.1 (spring)");
+    EXPECT_EQ(r.link, QUrl("https://www.vantorelle.example/1.1"));
+    EXPECT_EQ(r.signature, "MC0CFQ==");
+    EXPECT_EQ(r.number, QVersionNumber(1, 1, 0));
+}
+
+TEST(UpdateFeed, TheNewestReleaseAboveTheCurrentVersionIsChosen)
+{
+    const struct {
+        const char* name;
+        QByteArray releases;
+        const char* current;
+        const char* chosen; // empty: none newer
+    } cases[] = {
+        {"newer", Release("1.1.0"), "1.0.0", "1.1.0"},
+        {"same", Release("1.0.0"), "1.0.0", ""},
+        {"older", Release("0.9.9"), "1.0.0", ""},
+        {"third field as a number", Release("2.0.10"), "2.0.3", "2.0.10"},
+        {"third field smaller", Release("2.0.3"), "2.0.10", ""},
+        {"two-digit second field", Release("1.10.0"), "2.0.0", ""},
+        {"several, unsorted", Release("1.2.0") + Release("1.10.0") + Release("1.9.0"), "1.0.0", "1.10.0"},
+        {"equal newest: the first listed", Release("1.5") + Release("1.5.0"), "1.0.0", "1.5"},
+        {"no version skipped", Release("") + Release("1.1.0"), "1.0.0", "1.1.0"},
+        {"unreadable version skipped", Release("1.2.0-beta") + Release("v2") + Release("1.1"), "1.0.0", "1.1"},
+        {"link not https skipped",
+         Release("3.0.0", "http://www.vantorelle.example/") + Release("3.0.0", "javascript:alert(1)")
+             + Release("1.1.0"),
+         "1.0.0", "1.1.0"},
+        {"trailing zeros say nothing", Release("1.0") + Release("1.0.0.0"), "1.0.0", ""},
+        {"nothing listed", "", "1.0.0", ""},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto feed = UpdateFeed::Parse(Feed(c.releases), &error);
+        ASSERT_TRUE(feed) << c.name << ": " << error.toStdString();
+        const auto best = feed->BestNewerThan(QVersionNumber::fromString(QString::fromLatin1(c.current)));
+        EXPECT_EQ(best ? best->version : QString(), QString::fromLatin1(c.chosen)) << c.name;
+    }
+}
+
+TEST(UpdateFeed, DocumentsThatAreNotAListOfReleasesAreRefused)
+{
+    const struct {
+        const char* name;
+        QByteArray document;
+    } cases[] = {
+        {"malformed", "<releases><release><version>1.1.0</version></releases>"},
+        {"not XML", "Not Found."},
+        {"empty", ""},
+        {"other root", "<rss><release/></rss>"},
+        {"document type declaration",
+         "<?xml version=\"1.0\"?><!DOCTYPE releases [<!ENTITY a \"aaaa\">]><releases/>"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(UpdateFeed::Parse(c.document, &error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+}
+
+TEST(UpdateFeed, OnlyTheFirstReleasesOfAHugeListAreRead)
+{
+    QByteArray many;
+    for (int i = 0; i < UpdateFeed::kMaxReleases + 50; ++i)
+        many += Release("1.1.0");
+    const auto feed = UpdateFeed::Parse(Feed(many), nullptr);
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->releases.size(), UpdateFeed::kMaxReleases);
+}
+
+TEST(UpdateFeed, AVersionIsReadOnlyWhole)
+{
+    EXPECT_EQ(ReadWholeVersion("2.0.10"), QVersionNumber(2, 0, 10));
+    EXPECT_EQ(ReadWholeVersion("3"), QVersionNumber(3));
+    for (const char* text : {"", "2.0.10 ", "2.0.x", "v2.0", "2..0", "-1.0"})
+        EXPECT_TRUE(ReadWholeVersion(QString::fromLatin1(text)).isNull()) << text;
+    EXPECT_EQ(CurrentProgramVersion(),
+              QVersionNumber(ORBIVELLE_VERSION_MAJOR, ORBIVELLE_VERSION_MINOR, ORBIVELLE_VERSION_PATCH));
+}
+
+} // namespace
