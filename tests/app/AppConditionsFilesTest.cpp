@@ -6,6 +6,7 @@
 #include "files/ConditionsFormat.h"
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/AnsweringDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/TestFiles.h"
 
@@ -17,28 +18,6 @@
 #include <cstring>
 
 namespace {
-
-// Answers every dialog with the path it holds; empty for Cancel.
-class AnsweringDialogs final : public FileDialogs {
-public:
-    AnsweringDialogs() { setFileDialogs(this); }
-    ~AnsweringDialogs() override { setFileDialogs(nullptr); }
-
-    QString openFile(const QString& folder, const QString& title) override
-    {
-        asked.append(folder + u'|' + title);
-        return answer;
-    }
-    QString saveFile(const QString& folder, const QString& title, const QString& suggested,
-                     const QString&) override
-    {
-        asked.append(folder + u'|' + title + u'|' + suggested);
-        return answer;
-    }
-
-    QString answer;
-    QStringList asked;
-};
 
 // The main window as the conditions files see it: three bodies' styles, a
 // record of the calls, a canvas with one body.
