@@ -50,6 +50,8 @@ protected:
         EXPECT_EQ(window().Run.Mode, 1);
         EXPECT_EQ(window().Run.Index, 0);
         EXPECT_EQ(window().Run.Time, 0.0);
+        EXPECT_FALSE(window().Timer1()->isActive()) << "the new run waits for Go";
+        EXPECT_FALSE(CompteurWin::instance().isVisible());
         EXPECT_EQ(CompteurWin::instance().LabelCondition()->text(), App::instance().CondFileName);
         EXPECT_TRUE(App::instance().CondFileName.contains(QFileInfo(path).baseName()));
         DataPlanets figureEight;
