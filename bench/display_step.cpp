@@ -21,6 +21,7 @@
 #include "engine/DataPlanets.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -39,6 +40,20 @@ public:
     void warning(const QString&, const QString&) override { }
     void message(const QString&) override { }
     int question(const QString&, const QString&) override { return 6; }
+};
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 void ReportAllocations(benchmark::State& state, long before)
@@ -71,12 +86,19 @@ void BM_WholeRunStep(benchmark::State& state)
         QApplication::processEvents();
         state.SetLabel(QStringLiteral("%1 x %2").arg(window.Win()->width()).arg(window.Win()->height()).toStdString());
 
+        PaintCounter surfacePaints;
+        window.Win()->installEventFilter(&surfacePaints);
         const long before = counting_new::allocations.load();
         for (auto _ : state) {
             window.Timer1_Action();
             QApplication::processEvents();
         }
         ReportAllocations(state, before);
+        // One paint of the drawing surface per step shows the repaint was
+        // flushed inside the step it belongs to.
+        state.counters["paints/step"] = benchmark::Counter(
+            double(surfacePaints.paints), benchmark::Counter::kAvgIterations);
+        window.Win()->removeEventFilter(&surfacePaints);
         if (window.Run.Mode != 1 || !CompteurWin::instance().isVisible())
             state.SkipWithError("the run did not go");
         CompteurWin::instance().hide();
