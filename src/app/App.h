@@ -33,6 +33,10 @@ public:
     void Event_Open();
     // "M.m.b", the project's version: the application's version number.
     static QString VersionNumber();
+    // What the start-up sets before it reads the preferences file over it:
+    // every setting the file holds at its default, the language, the
+    // folders (made when missing) and the file's place in them.
+    void SetStartUpDefaults();
     // "Orbivelle  Version M.m.b (Build n)".
     static QString TitleText();
     // The available screen diagonal over that of a 1920 x 1200 screen; 1.0

@@ -5,7 +5,6 @@
 #include "i18n/RadudBasic.h"
 #include "settings/AboutDlg.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -27,11 +26,7 @@ QString App::HelpDocumentPath(const QString& helpFileName)
     const QString name = HelpDocumentName(helpFileName);
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    const QString folders[] = {
-        QStringLiteral(ORBIVELLE_BUILD_DATA_DIR "/help"),
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orbivelle/help"),
-        QStringLiteral(ORBIVELLE_DATA_DIR "/help"),
-    };
+    const QStringList folders = ShellSeams::HelpFolders();
     for (const QString& folder : folders) {
         const QFileInfo file(folder + QLatin1Char('/') + name);
         if (file.isFile() && file.isReadable())

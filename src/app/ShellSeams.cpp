@@ -1,6 +1,7 @@
 #include "app/ShellSeams.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -72,6 +73,15 @@ std::vector<ShellSeams::NetInterface> QtNetworkInterfaces()
     return result;
 }
 
+QStringList InstalledHelpFolders()
+{
+    return {
+        QStringLiteral(ORBIVELLE_BUILD_DATA_DIR "/help"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orbivelle/help"),
+        QStringLiteral(ORBIVELLE_DATA_DIR "/help"),
+    };
+}
+
 bool QtPageSetupDialog(QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer);
@@ -88,6 +98,7 @@ std::function<bool(const QUrl&)> ShellSeams::OpenUrl
 std::function<QSize()> ShellSeams::AvailableScreenSize = QtAvailableScreenSize;
 std::function<std::vector<ShellSeams::NetInterface>()> ShellSeams::NetworkInterfaces
     = QtNetworkInterfaces;
+std::function<QStringList()> ShellSeams::HelpFolders = InstalledHelpFolders;
 std::function<bool(QPrinter&)> ShellSeams::PageSetupDialog = QtPageSetupDialog;
 
 void ShellSeams::Reset()
@@ -98,5 +109,6 @@ void ShellSeams::Reset()
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     AvailableScreenSize = QtAvailableScreenSize;
     NetworkInterfaces = QtNetworkInterfaces;
+    HelpFolders = InstalledHelpFolders;
     PageSetupDialog = QtPageSetupDialog;
 }

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
@@ -36,6 +37,10 @@ struct ShellSeams {
         bool Loopback = false;
     };
     static std::function<std::vector<NetInterface>()> NetworkInterfaces;
+
+    // The folders where the installed help documents are looked for, in
+    // order: the build tree's, then the installed ones.
+    static std::function<QStringList()> HelpFolders;
 
     // The page set-up dialog on the given printer; true when confirmed.
     static std::function<bool(QPrinter&)> PageSetupDialog;

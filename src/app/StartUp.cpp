@@ -43,14 +43,11 @@ QString EnsureFolder(const QString& path)
 
 } // namespace
 
-void App::Event_Open()
+void App::SetStartUpDefaults()
 {
     RadudBasic& radud = RadudBasic::instance();
-    const QString title = TitleText();
     PrefVersion = 8;
     DelayToStart = 0;
-    if (m_runWindow)
-        m_runWindow->ShowFullScreen();
     OpenRecentModule_200::instance().InitRecents();
     SkyBackgroundIsStandard = true;
     PreferencesFileName = QStringLiteral("MacPrefsOrbivelle.txt");
@@ -77,6 +74,15 @@ void App::Event_Open()
     SparkleModule::instance().CheckAtStart = false;
     SetIntroductionDefaults();
     PreferencesFileInUse = false;
+}
+
+void App::Event_Open()
+{
+    RadudBasic& radud = RadudBasic::instance();
+    const QString title = TitleText();
+    if (m_runWindow)
+        m_runWindow->ShowFullScreen();
+    SetStartUpDefaults();
 
     ReadPreferences();
     Scale = Longueur / 500;

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "support/PreferencesDefaults.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowLinks.h"
 #include "dialogs/AskPictureDlg.h"
@@ -91,7 +90,7 @@ protected:
     {
         radud().Langage = 0;
         radud().SetLangage();
-        SetPreferencesDefaults(app);
+        app.SetStartUpDefaults();
         QFile::remove(app.PrefFile);
         app.AppFolderCI = dir.path();
         app.CondFileName = QStringLiteral("before");

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "support/PreferencesDefaults.h"
 #include "FakeRunWindow.h"
 #include "files/PreferencesFile.h"
 #include "files/PreferencesFormat.h"
@@ -7,11 +6,15 @@
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/RecordingMessages.h"
+#include "support/ScrambledSettings.h"
+#include "support/TestFiles.h"
 #include "update/SparkleModule.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,7 +43,7 @@ protected:
         radud().SetLangage();
         radud().MWTop = 140;
         radud().MWLeft = 60;
-        SetPreferencesDefaults(app);
+        app.SetStartUpDefaults();
         QDir(app.PrefFile).removeRecursively();
         QFile::remove(app.PrefFile);
         QFile::remove(PreferencesBackupPath(app.PrefFile));
@@ -53,11 +56,12 @@ protected:
         QFile::remove(PreferencesBackupPath(app.PrefFile));
     }
 
-    // Reading again as a new launch does: defaults first.
+    // A new launch: the program's own start-up over whatever the settings
+    // hold, so every value checked afterwards came from the start-up.
     void Relaunch()
     {
-        SetPreferencesDefaults(app);
-        app.ReadPreferences();
+        ScrambleSettings(app);
+        app.Event_Open();
     }
 };
 
@@ -97,8 +101,13 @@ TEST_F(AppPreferencesTest, ChangedSettingsSurviveARelaunch)
     recents.AddRecent("/home/ann/Données/Übung.txt");
     recents.AddRecent("/home/ann/Inits/run three.txt");
     SparkleModule::instance().CheckAtStart = true;
+    QTemporaryDir pictures;
+    const QString sky = pictures.filePath("ciel étoilé.png");
+    QImage skyPicture(16, 8, QImage::Format_RGB32);
+    skyPicture.fill(QColor(20, 30, 200));
+    ASSERT_TRUE(skyPicture.save(sky));
     app.SkyBackgroundIsStandard = false;
-    app.SkyPictAbsolutePath = "/home/ann/ciel étoilé.png";
+    app.SkyPictAbsolutePath = sky;
     app.SpaceCraft = 2;
     app.Color1 = QColor(10, 20, 30);
     app.Color2 = QColor(40, 50, 60);
@@ -126,7 +135,7 @@ TEST_F(AppPreferencesTest, ChangedSettingsSurviveARelaunch)
     EXPECT_EQ(recents.NbrRecents, 3);
     EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
     EXPECT_FALSE(app.SkyBackgroundIsStandard);
-    EXPECT_EQ(app.SkyPictAbsolutePath, "/home/ann/ciel étoilé.png");
+    EXPECT_EQ(app.SkyPictAbsolutePath, sky);
     EXPECT_EQ(app.SpaceCraft, 2);
     EXPECT_EQ(app.Color1, QColor(10, 20, 30));
     EXPECT_EQ(app.Color2, QColor(40, 50, 60));
@@ -210,17 +219,29 @@ TEST_F(AppPreferencesTest, WriteOverAFolderShowsTheErrorAndKeepsIt)
 
 TEST_F(AppPreferencesTest, FailedWriteLeavesTheOldFileWhole)
 {
-    app.DelayToStart = 9;
-    ASSERT_TRUE(app.WritePreferences());
-    const QByteArray before = Bytes(app.PrefFile);
-    // Tests run as root, whom permissions do not stop: the write is made to
-    // fail by a folder that is missing; the file written before stays whole.
+    // The file to be replaced stands in a folder nobody may write into.
+    const QTemporaryDir dir;
+    LockedFolder lock(dir.path(), QStringLiteral("MacPrefsOrbivelle.txt"), "old preferences\n");
+    if (!lock.locked)
+        GTEST_SKIP() << "this system lets the test write into any folder";
     const QString kept = app.PrefFile;
-    app.PrefFile = app.PrefsFolder + "/gone/MacPrefsOrbivelle.txt";
+    app.PrefFile = lock.filePath;
     app.DelayToStart = 1;
     EXPECT_FALSE(app.WritePreferences());
     app.PrefFile = kept;
-    EXPECT_EQ(Bytes(app.PrefFile), before);
+    lock.Unlock();
+    EXPECT_EQ(Bytes(lock.filePath), "old preferences\n");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: "))
+        << messages.shown[0].text.toStdString();
+}
+
+TEST_F(AppPreferencesTest, WriteWhereTheFolderIsGoneIsReported)
+{
+    app.PrefFile = app.PrefsFolder + "/gone/MacPrefsOrbivelle.txt";
+    EXPECT_FALSE(app.WritePreferences());
+    app.SetStartUpDefaults();
+    EXPECT_FALSE(QFile::exists(app.PrefsFolder + "/gone"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt: Destination does not exist");
 }

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "support/TestFiles.h"
 
 #include "settings/AboutDlg.h"
 
@@ -6,26 +7,53 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryDir>
 
-TEST_F(ShellTest, HelpOpensTheInstalledDocumentOfTheLanguage)
+namespace {
+
+// A help folder of the test's own, holding copies of the built help
+// documents, inside a parent that holds one more document: a name that
+// climbs out of the help folder would find it.
+class HelpTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(helpFolder()));
+        for (const char* language : {"English", "French", "German"}) {
+            const QString name = QStringLiteral("MacHelpOrbivelle%1.html").arg(language);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ORBIVELLE_BUILD_DATA_DIR "/help/") + name,
+                                    helpFolder() + '/' + name))
+                << name.toStdString();
+        }
+        WriteRawFile(root.filePath("MacHelpOrbivelleEnglish.html"), "outside the help folder");
+        ASSERT_TRUE(QDir().mkpath(helpFolder() + "/inner"));
+        WriteRawFile(helpFolder() + "/inner/MacHelpOrbivelleEnglish.html", "below the help folder");
+        ShellSeams::HelpFolders = [this] { return QStringList{helpFolder()}; };
+    }
+
+    QString helpFolder() const { return root.filePath("help"); }
+
+    QTemporaryDir root;
+};
+
+} // namespace
+
+TEST_F(HelpTest, HelpOpensTheInstalledDocumentOfTheLanguage)
 {
     RadudBasic::instance().Langage = 1;
     RadudBasic::instance().SetLangage();
     App::instance().DoHelp();
     ASSERT_EQ(urls.size(), 1);
-    EXPECT_TRUE(urls[0].isLocalFile());
-    EXPECT_TRUE(urls[0].toLocalFile().endsWith("/help/MacHelpOrbivelleFrench.html"));
-    EXPECT_TRUE(QFile::exists(urls[0].toLocalFile()));
+    EXPECT_EQ(urls[0], QUrl::fromLocalFile(helpFolder() + "/MacHelpOrbivelleFrench.html"));
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(ShellTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
+TEST_F(HelpTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
 {
-    const QString installed = QStringLiteral(ORBIVELLE_BUILD_DATA_DIR "/help/MacHelpOrbivelleEnglish.html");
-    const QString aside = installed + ".aside";
-    ASSERT_TRUE(QFile::rename(installed, aside));
+    ASSERT_TRUE(QFile::remove(helpFolder() + "/MacHelpOrbivelleEnglish.html"));
     App::instance().DoHelp();
-    QFile::rename(aside, installed);
 
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.html.\n"
@@ -35,19 +63,32 @@ TEST_F(ShellTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
     EXPECT_FALSE(urls[0].isLocalFile());
 }
 
-TEST_F(ShellTest, HelpThatTheSystemCannotOpenFallsBackToTheWeb)
+TEST_F(HelpTest, HelpThatTheSystemCannotOpenFallsBackToTheWeb)
 {
     openSucceeds = false;
     App::instance().DoHelp();
     EXPECT_EQ(Messages().size(), 1);
     ASSERT_EQ(urls.size(), 2);
+    EXPECT_TRUE(urls[0].isLocalFile());
     EXPECT_EQ(urls[1], QUrl(RadudBasic::instance().texts().URLHelpFileName));
 }
 
-TEST(Help, DocumentNamesNeverLeaveTheHelpFolder)
+TEST_F(HelpTest, DocumentNamesNeverLeaveTheHelpFolder)
 {
-    EXPECT_TRUE(App::HelpDocumentPath("../MacHelpOrbivelleEnglish.pdf").isEmpty());
+    // Each name reaches an existing document, but not one of the folder's own.
+    for (const char* name : {"../MacHelpOrbivelleEnglish.pdf", "inner/MacHelpOrbivelleEnglish.pdf",
+                             "./../MacHelpOrbivelleEnglish.pdf"})
+        EXPECT_TRUE(App::HelpDocumentPath(QString::fromLatin1(name)).isEmpty()) << name;
     EXPECT_TRUE(App::HelpDocumentPath("MacHelpOrbivelleKlingon.pdf").isEmpty());
+    EXPECT_EQ(App::HelpDocumentPath("MacHelpOrbivelleEnglish.pdf"),
+              helpFolder() + "/MacHelpOrbivelleEnglish.html");
+}
+
+TEST(Help, TheBuildInstallsADocumentForEachLanguage)
+{
+    for (const char* language : {"English", "French", "German"})
+        EXPECT_FALSE(App::HelpDocumentPath(QStringLiteral("MacHelpOrbivelle%1.pdf").arg(language)).isEmpty())
+            << language;
 }
 
 namespace {

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "support/PreferencesDefaults.h"
 #include "app/MainMenuBar.h"
 #include "app/RecentFilesMenu.h"
 #include "files/ConditionsFile.h"
@@ -79,7 +78,7 @@ protected:
         MainMenuBar::instance();
         radud().Langage = 0;
         radud().SetLangage();
-        SetPreferencesDefaults(app);
+        app.SetStartUpDefaults();
         QFile::remove(app.PrefFile);
     }
 
@@ -291,7 +290,7 @@ TEST_F(ShellTest, StartUpShowsTheStoredFilesNewestFirstWithoutMark)
 {
     MainMenuBar::instance();
     App& app = App::instance();
-    SetPreferencesDefaults(app);
+    app.SetStartUpDefaults();
     FillList({"/data/Inits/one.txt", "/data/Inits/two.txt", "/data/Other/three.txt"});
     ASSERT_TRUE(app.WritePreferences());
     OpenRecentModule_200::instance().InitRecents();

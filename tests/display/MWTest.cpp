@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(MWInstance, OneSharedHiddenWindow)
@@ -20,11 +22,18 @@ TEST(MWInstance, OneSharedHiddenWindow)
 
 TEST(MWInstance, TheWindowTheProgramMakesFirstIsTheSharedOne)
 {
-    // Each test runs in a process of its own, so no window exists yet.
-    MW programWindow;
-    EXPECT_EQ(&MW::instance(), &programWindow);
-    MW later;
-    EXPECT_EQ(&MW::instance(), &programWindow);
+    // Only a fresh process has no window yet: the check runs in a new run
+    // of this program that runs nothing else, and reports by its exit code.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MW programWindow;
+            const bool programWindowShared = &MW::instance() == &programWindow;
+            MW later;
+            const bool stillShared = &MW::instance() == &programWindow;
+            std::exit(programWindowShared && stillShared ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MWInstance, StartsWithTheInitialRunState)

@@ -46,6 +46,7 @@ protected:
         CIModifDlg::ShowModalHook = nullptr;
         RunModelLinks::Reset();
         MWFixture::TearDown();
+        QLocale::setDefault(QLocale::system());
     }
 
     // Go: the timer on and the gate open.

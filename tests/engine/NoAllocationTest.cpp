@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/CountingNew.h"
 
 namespace {
@@ -26,6 +28,26 @@ TEST(EngineStep, AllocatesNothing)
 
     EXPECT_TRUE(outcome.accepted());
     EXPECT_EQ(during, 0);
+}
+
+// The zero above means something only if the counter sees every kind of
+// allocation a step could make.
+TEST(AllocationCounter, CountsNewMallocAndRealloc)
+{
+    // Kept through a volatile pointer so the compiler cannot leave them out.
+    double* volatile number = nullptr;
+    long before = counting_new::allocations.load();
+    number = new double(1.0);
+    EXPECT_EQ(counting_new::allocations.load() - before, 1);
+    delete number;
+#if ORBIVELLE_COUNTS_MALLOC
+    void* volatile block = nullptr;
+    before = counting_new::allocations.load();
+    block = std::malloc(64);
+    block = std::realloc(block, 4096);
+    std::free(block);
+    EXPECT_EQ(counting_new::allocations.load() - before, 2);
+#endif
 }
 
 } // namespace

@@ -100,8 +100,8 @@ protected:
 TEST_F(Preset, Lagrange)
 {
     data.InitLagrange(run);
-    const double a = 0.5235987750000001;
-    EXPECT_EQ(3.14159265 / 6, a);
+    // The angle is the program's short value of pi over 6, not pi / 6.
+    const double a = 3.14159265 / 6;
     const StateArray expected{std::cos(a), -std::sin(a), 0, 1, -std::cos(a), -std::sin(a),
                               std::sin(a), std::cos(a), -1, 0, 1 - std::sin(a), -std::cos(a)};
     EXPECT_EQ(data.xInit, expected);
@@ -145,8 +145,14 @@ TEST_F(Preset, Pythagore)
     EXPECT_EQ(data.Masse, (BodyArray{3, 4, 5, 11}));
     EXPECT_EQ(data.Radius, (BodyArray{0.6, 0.8, 1, 13}));
     // Centre of mass at (0, -1): the positions are not shifted to it.
-    EXPECT_EQ((3 * 1 + 4 * -2 + 5 * 1) / 12.0, 0.0);
-    EXPECT_EQ((3 * 2 + 4 * -2 + 5 * -2) / 12.0, -1.0);
+    double mass = 0.0, mx = 0.0, my = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        mass += data.Masse[i];
+        mx += data.Masse[i] * data.xInit[2 * i];
+        my += data.Masse[i] * data.xInit[2 * i + 1];
+    }
+    EXPECT_EQ(mx / mass, 0.0);
+    EXPECT_EQ(my / mass, -1.0);
     ExpectCommonEffects(0.01, 0.05, 15);
 }
 

@@ -6,13 +6,8 @@
 
 namespace {
 
-// The site root is a value of the build; every address is built on it.
-QString siteRoot(const RadudBasic& r)
-{
-    QString root = r.texts().VantorelleSiteURL;
-    root.chop(QStringLiteral("/index.html").size());
-    return root;
-}
+// The maker's site; every address is built on it.
+const QString kSiteRoot = QStringLiteral("https://www.vantorelle.example");
 
 void switchTo(RadudBasic& r, int langage)
 {
@@ -79,11 +74,11 @@ TEST(SetLangage, ComposedTextsAreRebuiltNeverLengthened)
         switchTo(r, langage);
         EXPECT_EQ(r.texts().HelpFileName, "MacHelpOrbivelle" + suffixes[langage]);
         EXPECT_EQ(r.texts().URLHelpFileName,
-            siteRoot(r) + "/Contents/Orbivelle/MacHelpOrbivelle" + suffixes[langage]);
+            kSiteRoot + "/Contents/Orbivelle/MacHelpOrbivelle" + suffixes[langage]);
     }
-    EXPECT_EQ(r.texts().StrUrlBase, siteRoot(r) + "/Contents/Orbivelle/");
+    EXPECT_EQ(r.texts().StrUrlBase, kSiteRoot + "/Contents/Orbivelle/");
     EXPECT_TRUE(r.texts().VantorelleSiteMail.startsWith("mailto:"));
-    EXPECT_TRUE(r.texts().VantorelleSiteURL.startsWith("https://"));
+    EXPECT_EQ(r.texts().VantorelleSiteURL, kSiteRoot + "/index.html");
     EXPECT_FALSE(r.texts().STCopyrightText.isEmpty());
     EXPECT_FALSE(r.texts().AboutDlg_STmailName.isEmpty());
     EXPECT_EQ(r.texts().WebFolder, "Orbivelle");
@@ -111,7 +106,7 @@ TEST(SetLangage, IndexOutsideTheLanguagesKeepsTheTexts)
         expectTable(r, englishTexts());
         EXPECT_EQ(r.texts().AideApropos, "About Orbivelle...");
         EXPECT_EQ(r.texts().HelpFileName, "MacHelp");
-        EXPECT_EQ(r.texts().URLHelpFileName, siteRoot(r) + "/Contents/Orbivelle/MacHelp");
+        EXPECT_EQ(r.texts().URLHelpFileName, kSiteRoot + "/Contents/Orbivelle/MacHelp");
         expectResultCodesAndHeights(r);
     }
 }

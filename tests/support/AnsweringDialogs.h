@@ -12,6 +12,8 @@ class AnsweringDialogs final : public FileDialogs {
 public:
     AnsweringDialogs() { setFileDialogs(this); }
     ~AnsweringDialogs() override { setFileDialogs(nullptr); }
+    AnsweringDialogs(const AnsweringDialogs&) = delete;
+    AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
 
     QString openFile(const QString& folder, const QString& title) override
     {

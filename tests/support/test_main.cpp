@@ -5,12 +5,22 @@
 
 #include <cstdlib>
 
-// Every test program runs headless and with its own throw-away home, so no
-// test ever reads or writes the real user's preferences or data folders.
+// Every test program runs headless, in one known locale and with its own
+// throw-away home, so no test ever depends on the user's language or reads
+// or writes the real user's preferences or data folders. Tests that need
+// another locale set it themselves and put the system's (this one) back.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Qt reads the system locale from these, LANGUAGE first for the
+    // interface languages; C.UTF-8 exists on every system and is English.
+    qunsetenv("LANGUAGE");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LC_NUMERIC");
 
     QTemporaryDir home;
     if (home.isValid()) {

@@ -1,8 +1,7 @@
-// The same start-up as the program, watched from outside: the first paint of
-// the drawing surface after the introduction's first frame ends the run.
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MainWindowLink.h"
+// The program's own start-up (the same ProgramStart as main), watched from
+// outside: the first paint of the drawing surface after the introduction's
+// first frame ends the run.
+#include "app/ProgramStart.h"
 #include "display/MW.h"
 
 #include <QApplication>
@@ -51,24 +50,17 @@ int main(int argc, char** argv)
     const long long entry = NowNs();
     QApplication qtApp(argc, argv);
     const long long qtReady = NowNs();
-    QApplication::setApplicationName(QStringLiteral("Orbivelle"));
-    QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
-
-    App& app = App::instance();
-    MW window;
-    window.setMenuBar(&MainMenuBar::instance());
-    MainWindowLink link(window);
-    app.SetRunWindow(&link);
+    ProgramStart program;
+    MW& window = program.Window();
 
     FirstFrameWatch watch(window);
     window.Win()->installEventFilter(&watch);
 
     const long long windowReady = NowNs();
+    program.PostOpen();
+    // Runs right after the open event, which was posted first.
     long long openDone = 0;
-    QTimer::singleShot(0, &app, [&] {
-        app.Event_Open();
-        openDone = NowNs();
-    });
+    QTimer::singleShot(0, &qtApp, [&] { openDone = NowNs(); });
     const int code = qtApp.exec();
     // Milestones after the first line, on standard error, in ms from main's entry.
     std::fprintf(stderr, "QApplication %.1f ms, windows %.1f ms, open event done %.1f ms\n",

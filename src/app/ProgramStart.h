@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class MainWindowLink;
+class MW;
+
+// The program's own start: names the application, makes the application
+// object and its menu bar with every command bound, then the main window
+// with the bar and the link between the two. main() and every tool or test
+// that needs the real program make it through here, so they cannot drift
+// apart. Needs a QApplication; one at a time.
+class ProgramStart {
+public:
+    ProgramStart();
+    ~ProgramStart();
+    ProgramStart(const ProgramStart&) = delete;
+    ProgramStart& operator=(const ProgramStart&) = delete;
+
+    MW& Window() const { return *m_window; }
+    MainWindowLink& Link() const { return *m_link; }
+
+    // The application's open event, run once the event loop turns.
+    void PostOpen();
+
+private:
+    std::unique_ptr<MW> m_window;
+    std::unique_ptr<MainWindowLink> m_link;
+};
