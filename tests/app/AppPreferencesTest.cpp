@@ -9,6 +9,7 @@
 #include "support/ScrambledSettings.h"
 #include "support/TestFiles.h"
 #include "update/SparkleModule.h"
+#include "update/UpdateTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,18 @@ protected:
     {
         ScrambleSettings(app);
         app.Event_Open();
+    }
+
+    // With the check at start switched on, the start-up announces the check;
+    // anything else shown is a fault of the preferences file.
+    QStringList ShownBesidesTheUpdateCheck() const
+    {
+        QStringList texts;
+        for (const auto& box : messages.shown) {
+            if (box.warning || box.text != updateTexts().StrWarningForUpdate)
+                texts << box.text;
+        }
+        return texts;
     }
 };
 
@@ -120,7 +133,7 @@ TEST_F(AppPreferencesTest, ChangedSettingsSurviveARelaunch)
     ASSERT_TRUE(app.WritePreferences());
 
     Relaunch();
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
     EXPECT_EQ(app.Longueur, 150.5);
     EXPECT_EQ(app.Scale, 150.5 / 500);
     EXPECT_EQ(app.Unit, 1);
@@ -156,7 +169,7 @@ TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
         "NbrRecents\r\n1\r\n/data/Inits/old.txt\r\n-1\r\nCheckAtStart\r\ntrue\r\n";
     PutBytes(app.PrefFile, handWritten);
     Relaunch();
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
     EXPECT_EQ(Bytes(app.PrefFile), handWritten);
     EXPECT_EQ(app.Longueur, 120.0);
     EXPECT_EQ(radud().Langage, 1);

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "update/FeedFetch.h"
 
 // Every test program runs headless, in one known locale and with its own
 // throw-away home, so no test ever depends on the user's language or reads
@@ -34,6 +37,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orbivelle");
     QApplication::setOrganizationName("Vantorelle");
+
+    // A start-up that checks for updates must not reach the network from a
+    // test: the feed answers as an unreachable server would, and nothing goes
+    // to the system log. Tests of the updater set their own answers.
+    UpdateSeams::FetchFeed = [](const QUrl&, const FeedProgress&, const FeedDone& done) {
+        QTimer::singleShot(0, [done] {
+            FeedReply reply;
+            reply.errorText = QStringLiteral("No network in tests");
+            done(reply);
+        });
+    };
+    UpdateSeams::SystemLog = [](const QString&) {};
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
