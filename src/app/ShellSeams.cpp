@@ -1,5 +1,7 @@
 #include "app/ShellSeams.h"
 
+#include "app/DialogParent.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -74,7 +76,7 @@ std::vector<ShellSeams::NetInterface> QtNetworkInterfaces()
 
 bool QtPageSetupDialog(QPrinter& printer)
 {
-    QPageSetupDialog dialog(&printer);
+    QPageSetupDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
 }
 
