@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
         NumberCase{"-", false, 0.0},
         NumberCase{".", false, 0.0},
         NumberCase{"true", false, 0.0}),
-    [](const auto& info) { return CaseName(info.param.text); });
+    [](const auto& info) { return "Text" + CaseName(info.param.text); });
 
 TEST(LeadingNumber, TooLargeForADoubleIsInfinite)
 {

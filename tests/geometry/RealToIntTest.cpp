@@ -34,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(Table, RealToInt32Test, ::testing::Values(
     ConversionCase{std::numeric_limits<double>::infinity(), kMax},
     ConversionCase{-std::numeric_limits<double>::infinity(), kMin},
     ConversionCase{std::nan(""), 0}),
-    [](const auto& info) { return CaseName(info.param.value); });
+    [](const auto& info) { return "Value" + CaseName(info.param.value); });
 
 } // namespace

@@ -62,8 +62,8 @@ TEST(ReadmeCommands, RunBuildsTheApplicationAloneThenStartsIt)
     EXPECT_EQ(calls[2], QStringLiteral("started"));
 }
 
-// Every name CTest lists is the test's own words: no printed parameter
-// value, whose raw bytes would change from build to build.
+// Every name CTest lists is made of words: no printed parameter value, whose
+// raw bytes change from build to build, and no bare case number.
 TEST(ReadmeCommands, TestNamesAreStableWords)
 {
     QProcess list;
@@ -72,7 +72,9 @@ TEST(ReadmeCommands, TestNamesAreStableWords)
     ASSERT_TRUE(list.waitForFinished(120000));
     ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
     static const QRegularExpression entry(QStringLiteral("^\\s*Test\\s+#\\d+: (.*)$"));
-    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]+$"));
+    // A word has a letter: a bare number is an index, which says nothing of
+    // the case and moves when a case is added.
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]*[A-Za-z][A-Za-z0-9_]*$"));
     int names = 0;
     for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n')) {
         const QRegularExpressionMatch match = entry.match(line);
