@@ -36,9 +36,12 @@ install_missing_packages() {
         || fail "step 'apt-get install ${missing[*]}' failed"
 }
 
+# Builds the targets named, or everything when none is named.
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         || fail "step 'cmake configure' failed"
-    cmake --build "$BUILD" --parallel "$(nproc)" \
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}" \
         || fail "step 'cmake build' failed"
 }

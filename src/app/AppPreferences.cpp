@@ -34,9 +34,8 @@ void App::ApplyPreferences(const PreferencesRecord& record)
     radud().MWTop = record.MWTop;
     radud().MWLeft = record.MWLeft;
     OpenRecentModule_200& recents = OpenRecentModule_200::instance();
-    recents.InitRecents();
-    for (const QString& path : record.RecentPaths)
-        recents.AddRecent(path);
+    // One rebuild of the submenu for the whole list, however long the file's.
+    recents.ReplaceRecents(record.RecentPaths);
     recents.IndexDefaultRecent = record.IndexDefaultRecent;
     // Each addition marked its file as the newest; none has been opened yet.
     recents.UnCheckRecentsMenus();

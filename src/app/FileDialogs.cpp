@@ -1,6 +1,7 @@
 #include "app/FileDialogs.h"
 
-#include <QApplication>
+#include "app/DialogParent.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -10,14 +11,14 @@ class QtFileDialogs final : public FileDialogs {
 public:
     QString openFile(const QString& folder, const QString& title) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder);
+        return QFileDialog::getOpenFileName(DialogParent(), title, folder);
     }
 
     QString saveFile(const QString& folder, const QString& title, const QString& suggestedName,
                      const QString& filter) override
     {
         const QString start = folder.isEmpty() ? suggestedName : QDir(folder).filePath(suggestedName);
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+        return QFileDialog::getSaveFileName(DialogParent(), title, start, filter);
     }
 };
 

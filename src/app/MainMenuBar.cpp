@@ -192,6 +192,10 @@ void MainMenuBar::BuildMenu(const char* menuName)
         } else {
             action = parent->addAction(QString::fromUtf8(spec.Text));
             action->setShortcut(QKeySequence(QString::fromUtf8(spec.Shortcut)));
+            // The menus belong to the whole program: a shortcut works while
+            // the time window has the focus too (a modal box still blocks
+            // it, and a text field keeps its own editing keys).
+            action->setShortcutContext(Qt::ApplicationShortcut);
         }
         action->setObjectName(QString::fromUtf8(spec.Name));
         action->setMenuRole(spec.Role);

@@ -5,22 +5,29 @@
 #include "display/TimeWindowTexts.h"
 #include "i18n/RadudBasic.h"
 
+#include <algorithm>
 #include <cstdint>
 
 void App::DoGo()
 {
+    // Go while the steps are running has nothing to start; restoring the
+    // kept positions would draw from places no Stop has kept.
+    if (m_runWindow && m_runWindow->TimerEnabled() && m_runWindow->TimerMayGo())
+        return;
     const std::uint64_t generation = ++m_goGeneration;
     const std::int32_t t0 = ShellSeams::Ticks();
+    const std::int64_t limit
+        = static_cast<std::int64_t>(std::clamp(DelayToStart, 0, kLongestStartDelay)) * 60;
     for (;;) {
         // Differences of the wrapping tick counter, taken in 32 bits.
         const auto elapsed = static_cast<std::int32_t>(
             static_cast<std::uint32_t>(ShellSeams::Ticks()) - static_cast<std::uint32_t>(t0));
-        const std::int64_t limit = static_cast<std::int64_t>(DelayToStart) * 60;
         if (elapsed >= limit)
             break;
         // Sleep in the event loop until the delay should be over; the window
         // stays live and a Stop or a newer Go ends this one.
-        ShellSeams::Wait(static_cast<int>((limit - elapsed) * 1000 / 60 + 1));
+        const std::int64_t remaining = std::min<std::int64_t>(limit - elapsed, limit);
+        ShellSeams::Wait(static_cast<int>(remaining * 1000 / 60 + 1));
         if (generation != m_goGeneration)
             return;
     }

@@ -1,5 +1,7 @@
 #include "app/ShellSeams.h"
 
+#include "app/DialogParent.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -84,7 +86,7 @@ QStringList InstalledHelpFolders()
 
 bool QtPageSetupDialog(QPrinter& printer)
 {
-    QPageSetupDialog dialog(&printer);
+    QPageSetupDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,8 +1,8 @@
 #include "app/UserMessages.h"
 
+#include "app/DialogParent.h"
 #include "i18n/RadudBasic.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -33,7 +33,7 @@ private:
     static int show(QMessageBox::Icon icon, const QString& title, const QString& text,
                     QMessageBox::StandardButtons buttons)
     {
-        QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+        QMessageBox box(icon, title, text, buttons, DialogParent());
         box.setTextFormat(Qt::PlainText);
         return box.exec();
     }

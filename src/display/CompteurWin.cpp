@@ -5,6 +5,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,10 +65,73 @@ CompteurWin::CompteurWin(QWidget* parent)
 
 CompteurWin& CompteurWin::instance()
 {
-    // Made on first use and kept for the whole run; never destroyed, since a
+    // Made on first use; the main window that owns it destroys it with
+    // itself, and a window without an owner is never destroyed, since a
     // widget must not outlive the application object at exit.
-    static CompteurWin* shared = new CompteurWin;
+    static QPointer<CompteurWin> shared;
+    if (!shared)
+        shared = new CompteurWin;
     return *shared;
+}
+
+void CompteurWin::SetOwner(QWidget* owner)
+{
+    if (owner == parentWidget())
+        return;
+    const bool shown = isVisible();
+    const QPoint place = pos();
+    // A Qt::Tool window with a parent widget is a separate window whose
+    // transient parent is the parent's window: X11 window managers and
+    // Wayland compositors alike keep it above that window.
+    setParent(owner, windowFlags());
+    if (m_placed)
+        move(place);
+    setVisible(shown);
+}
+
+void CompteurWin::setVisible(bool visible)
+{
+    // Placed before the first showing makes the window system's window: a
+    // position given then is the frame's, which the window manager honours
+    // however wide the frame it draws.
+    if (visible && !m_placed)
+        PlaceFirstTime();
+    QWidget::setVisible(visible);
+}
+
+void CompteurWin::PlaceFirstTime()
+{
+    m_placed = true;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    int top = area.top();
+    // The main window covers the screen with its menu bar at its top: the
+    // window goes just below the bar so every menu stays reachable.
+    if (const auto* main = qobject_cast<const QMainWindow*>(owner)) {
+        const QWidget* bar = main->menuWidget();
+        if (bar && bar->isVisible())
+            top = std::max(top, bar->mapToGlobal(QPoint(0, bar->height())).y());
+    }
+    // A top-level window's position is its frame's; the frame's width is
+    // the window's own until the window system has drawn a frame round it,
+    // and the first move once it has pulls the frame back inside.
+    const int frameWidth = frameGeometry().width();
+    move(area.x() + area.width() - frameWidth, top);
+    m_fitFrame = true;
+    m_placedTop = top;
+}
+
+void CompteurWin::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_fitFrame || frameGeometry() == geometry() || !screen())
+        return;
+    m_fitFrame = false;
+    const QRect area = screen()->availableGeometry();
+    move(area.x() + area.width() - frameGeometry().width(), m_placedTop);
 }
 
 void CompteurWin::Event_Open()

@@ -14,8 +14,14 @@ class CompteurWin : public QWidget {
 public:
     explicit CompteurWin(QWidget* parent = nullptr);
 
-    // The shared window, created hidden on first use.
+    // The shared window, created hidden on first use (and again if the main
+    // window that owned it has gone).
     static CompteurWin& instance();
+
+    // Makes `owner` the window this one belongs to: the window system keeps
+    // the time window above it (its transient parent) and it goes with it.
+    // nullptr leaves it on its own. Visibility and a placed position stay.
+    void SetOwner(QWidget* owner);
 
     QLineEdit* EFTime() const { return m_time; }
     QLabel* LabelPeriodic() const { return m_periodic; }
@@ -33,8 +39,18 @@ public:
     // Texts that follow the language: the title.
     void SetLanguageTexts();
 
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void Event_Open();
+    // The first showing puts the window at the top right of the available
+    // screen area, below the owner's menu bar; later showings keep the
+    // place the user gave it.
+    void PlaceFirstTime();
+
     void StackFrom(std::initializer_list<QWidget*> lines);
 
     QLineEdit* m_time;
@@ -43,4 +59,8 @@ private:
     QLabel* m_pas;
     QLabel* m_condition;
     QLabel* m_mousePos;
+    bool m_placed = false;
+    // Placed before the frame's width was known, with the frame's top here.
+    bool m_fitFrame = false;
+    int m_placedTop = 0;
 };

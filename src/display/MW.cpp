@@ -1,6 +1,7 @@
 #include "display/MW.h"
 
 #include "app/App.h"
+#include "display/CompteurWin.h"
 #include "i18n/RadudBasic.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,11 @@ MW::MW(QWidget* parent)
     m_timer->setSingleShot(false);
     connect(m_timer, &QTimer::timeout, this, &MW::Timer1_Action);
 
+    // The time window belongs to the program's main window, which keeps it
+    // above itself on every desktop.
+    if (g_sharedWindow == this)
+        CompteurWin::instance().SetOwner(this);
+
     Event_Open();
 }
 
@@ -57,6 +63,11 @@ MW& MW::instance()
     if (!g_sharedWindow)
         new MW;
     return *g_sharedWindow;
+}
+
+MW* MW::existingInstance()
+{
+    return g_sharedWindow;
 }
 
 std::int32_t MW::Left() const

@@ -37,6 +37,8 @@ public:
 
     // The shared main window, created hidden on first use.
     static MW& instance();
+    // The shared main window when one has been made; nullptr otherwise.
+    static MW* existingInstance();
 
     // The run state shared with the engine.
     RunState& Run;

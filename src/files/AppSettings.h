@@ -47,6 +47,9 @@ struct AppSettings {
     bool WithPicture = false;     // draw the bodies into the exported picture
     QString CondFileName;         // shown name of the last conditions file read
     std::int32_t DelayToStart = 0; // start delay of Go, in seconds
+    // The range of the preferences' delay field; Go waits within it whatever
+    // the file said.
+    static constexpr std::int32_t kLongestStartDelay = 20;
 
     // The introduction defaults set at start-up before the preferences file
     // is read over them.

@@ -11,6 +11,46 @@ const QString kContactName = QStringLiteral("Vantorelle");
 const QString kCopyright = QStringLiteral("Copyright \u00A9 2001-2012 Vantorelle");
 const QString kProductName = QStringLiteral("Orbivelle");
 
+// A time format without its seconds and fractions, and without the
+// separator before them: "HH:mm:ss" becomes "HH:mm", "h:mm:ss AP" becomes
+// "h:mm AP". Quoted text stays as it is.
+QString HoursAndMinutes(const QString& format)
+{
+    QStringList tokens;
+    QList<bool> separators;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        qsizetype end = i + 1;
+        if (c == u'\'') {
+            while (end < format.size()) {
+                if (format.at(end) != u'\'') {
+                    ++end;
+                } else if (end + 1 < format.size() && format.at(end + 1) == u'\'') {
+                    end += 2; // a doubled quote inside quoted text
+                } else {
+                    ++end;
+                    break;
+                }
+            }
+        } else if (c.isLetter()) {
+            while (end < format.size() && format.at(end) == c)
+                ++end;
+        }
+        const QString token = format.mid(i, end - i);
+        i = end;
+        if (c == u's' || c == u'z') {
+            while (!separators.isEmpty() && separators.last()) {
+                tokens.removeLast();
+                separators.removeLast();
+            }
+            continue;
+        }
+        tokens << token;
+        separators << (!c.isLetter() && c != u'\'');
+    }
+    return tokens.join(QString());
+}
+
 } // namespace
 
 RadudBasic& RadudBasic::instance()
@@ -80,7 +120,9 @@ QString RadudBasic::GetTimeStamp(const QDateTime& when, const QLocale& locale)
 {
     QString date = locale.toString(when.date(), QLocale::ShortFormat);
     date.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString time = locale.toString(when.time(), QLocale::ShortFormat);
+    // Some short formats (the C locale's) carry the seconds, which the
+    // stamp gives on their own after "mn".
+    QString time = locale.toString(when.time(), HoursAndMinutes(locale.timeFormat(QLocale::ShortFormat)));
     time.replace(QLatin1Char(':'), QLatin1Char('h'));
     return "(" + date + " " + time + "mn" + QString::number(when.time().second()) + "s)";
 }

@@ -69,9 +69,9 @@ public:
     static QString myFormat(double value, const QString& pattern);
     static QString myFormat(double value, const QString& pattern, const QLocale& locale);
 
-    // "(" short date with "/" -> "-", " ", short time with ":" -> "h", "mn",
-    // seconds without padding, "s)": the current local time in the default
-    // QLocale's short formats.
+    // "(" short date with "/" -> "-", " ", short time (hours and minutes)
+    // with ":" -> "h", "mn", seconds without padding, "s)": the current local
+    // time in the default QLocale's short formats.
     static QString GetTimeStamp();
     static QString GetTimeStamp(const QDateTime& when, const QLocale& locale);
 

@@ -8,14 +8,27 @@ OpenRecentModule_200& OpenRecentModule_200::instance()
 
 void OpenRecentModule_200::InitRecents()
 {
+    ReplaceRecents({});
+}
+
+void OpenRecentModule_200::AddRecent(const QString& path)
+{
+    Add(path);
+    emit listChanged();
+}
+
+void OpenRecentModule_200::ReplaceRecents(const QStringList& paths)
+{
     FilePathName.clear();
     FileSurName.clear();
     NbrRecents = 0;
     IndexDefaultRecent = -1;
+    for (const QString& path : paths)
+        Add(path);
     emit listChanged();
 }
 
-void OpenRecentModule_200::AddRecent(const QString& path)
+void OpenRecentModule_200::Add(const QString& path)
 {
     const qsizetype found = FilePathName.indexOf(path);
     if (found >= 0) {
@@ -24,7 +37,6 @@ void OpenRecentModule_200::AddRecent(const QString& path)
         FilePathName.swapItemsAt(found, newest);
         FileSurName.swapItemsAt(found, newest);
         Swapped = true;
-        emit listChanged();
         return;
     }
     Swapped = false;
@@ -35,7 +47,6 @@ void OpenRecentModule_200::AddRecent(const QString& path)
     FilePathName.append(path);
     FileSurName.append(DisplayName(path));
     NbrRecents = static_cast<std::int32_t>(FilePathName.size());
-    emit listChanged();
 }
 
 void OpenRecentModule_200::DeleteRecent(const QString& path)

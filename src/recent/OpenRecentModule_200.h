@@ -35,6 +35,9 @@ public:
     // newest one, a new path is appended and the oldest dropped beyond
     // fifteen.
     void AddRecent(const QString& path);
+    // Empties the list, then adds each path in turn as AddRecent does; one
+    // listChanged at the end, however many paths there are.
+    void ReplaceRecents(const QStringList& paths);
     // Forgets the first entry with this path; nothing when none has it.
     // The submenu is left without check marks: no file was loaded.
     void DeleteRecent(const QString& path);
@@ -44,6 +47,10 @@ public:
     // The shown name of a path: its folder's name, the separator and the
     // file's name; a path without separator is its own display name.
     static QString DisplayName(const QString& path);
+
+private:
+    // AddRecent without telling anyone.
+    void Add(const QString& path);
 
 signals:
     // After every change of the list.

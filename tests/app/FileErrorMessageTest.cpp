@@ -86,6 +86,6 @@ TEST_P(FileErrorMessageTest, CodeZeroShowsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FileErrorMessageTest, ::testing::ValuesIn(kLanguages),
-    [](const auto& info) { return std::to_string(info.param.langage); });
+    [](const auto& info) { return std::string(info.param.langage == 1 ? "French" : info.param.langage == 2 ? "German" : "English"); });
 
 } // namespace

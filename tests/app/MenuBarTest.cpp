@@ -91,8 +91,9 @@ TEST(MenuBar, TextsFollowTheLanguageAndQuitStaysQuitter)
         radud.SetLangage();
         EXPECT_EQ(item("SaveCIMenu")->text(), QString::fromUtf8(c.saveCI));
         EXPECT_EQ(item("FichierMenu")->text(), QString::fromUtf8(c.file));
-        if (c.about)
+        if (c.about) {
             EXPECT_EQ(item("AideApropos")->text(), QString::fromUtf8(c.about));
+        }
         EXPECT_EQ(item("FileQuit")->text(), QStringLiteral("Quitter"));
 #define CHECK_TEXT(name) EXPECT_EQ(item(#name)->text(), radud.texts().name) << #name;
         ORBIVELLE_MENU_TEXTS(CHECK_TEXT)

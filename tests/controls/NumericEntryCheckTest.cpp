@@ -1,4 +1,5 @@
 #include "controls/NumericEntryCheck.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -75,14 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Typed, RealEntry, ::testing::Values(
     EntryCase{"1eE", 3, "1e", 2, 1, 1.0},
     EntryCase{"1e ", 3, "1e", 2, 1, 1.0},
     EntryCase{"1e5e", 4, "1e5", 3, 1, 1e5},         // exponent mark in the exponent
-    EntryCase{"1e5x", 4, "1e5", 3, 1, 1e5}));
+    EntryCase{"1e5x", 4, "1e5", 3, 1, 1e5}),
+    [](const auto& info) { return "Text" + CaseName(info.param.typed); });
 
 INSTANTIATE_TEST_SUITE_P(Pasted, RealEntry, ::testing::Values(
     EntryCase{"1a2b3", 5, "123", 3, 2, 123.0},      // every misfit goes at once
     EntryCase{"x-1.5yz", 7, "-1.5", 4, 3, -1.5},
     EntryCase{" 4,5 ", 5, "4,5", 3, 2, 4.5},
     EntryCase{"1.5e3e4", 7, "1.5e34", 6, 1, 1.5e34},
-    EntryCase{"ab12", 2, "12", 0, 2, 12.0}));       // caret before the digits
+    EntryCase{"ab12", 2, "12", 0, 2, 12.0}),        // caret before the digits
+    [](const auto& info) { return "Text" + CaseName(info.param.typed); });
 
 INSTANTIATE_TEST_SUITE_P(Typed, WholeEntry, ::testing::Values(
     EntryCase{"", 0, "", 0, 0, 0.0},
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, WholeEntry, ::testing::Values(
     EntryCase{"1e", 2, "1", 1, 1, 1.0},             // exponent mark
     EntryCase{"1-", 2, "1", 1, 1, 1.0},             // sign after a digit
     EntryCase{"x", 1, "", 0, 1, 0.0},
-    EntryCase{"1a2b", 4, "12", 2, 2, 12.0}));
+    EntryCase{"1a2b", 4, "12", 2, 2, 12.0}),
+    [](const auto& info) { return "Text" + CaseName(info.param.typed); });
 
 TEST(ReadNumber, HugeExponentIsNotFinite)
 {

@@ -1,4 +1,5 @@
 #include "display/BodyPicture.h"
+#include "support/ParamNames.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -28,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BodySizeTest, ::testing::Values(
     SizeCase{1.25, 0.5, 1.0, 40},
     SizeCase{1.0, 1.0, 0.0, 1},    // never below one pixel
     SizeCase{1.0, 1.0, -3.0, 1},
-    SizeCase{1.0, 1000.0, 1000.0, kLargestBodySize}));
+    SizeCase{1.0, 1000.0, 1000.0, kLargestBodySize}),
+    [](const auto& info) {
+        const SizeCase& c = info.param;
+        return "Factor" + CaseName(c.factor) + "Zoom" + CaseName(c.zoom) + "Radius" + CaseName(c.radius);
+    });
 
 QImage discOnTransparent(int side)
 {

@@ -1,4 +1,5 @@
 #include "RunModelFixture.h"
+#include "support/ParamNames.h"
 
 #include <cmath>
 
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, SkyWidthFromTheDialog,
                          ::testing::Values(SkyWidthAnswer{0.5, true}, SkyWidthAnswer{2000.0, true},
                                            SkyWidthAnswer{0.0, false}, SkyWidthAnswer{-25.0, false},
                                            SkyWidthAnswer{std::nan(""), false},
-                                           SkyWidthAnswer{HUGE_VAL, false}));
+                                           SkyWidthAnswer{HUGE_VAL, false}),
+                         [](const auto& info) { return "Width" + CaseName(info.param.width); });
 
 // A step, largest step or error bound that cannot be run with is not taken
 // (a step of 0 would freeze the run); a positive one outside the fields'

@@ -1,6 +1,7 @@
 #include "RunModelFixture.h"
 
 #include "display/BundlePictures.h"
+#include "support/ParamNames.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_P(IntroductionCraft, SideOfTheChosenSpacecraft)
 // Out of range takes the first spacecraft.
 INSTANTIATE_TEST_SUITE_P(Choices, IntroductionCraft,
                          ::testing::Values(CraftCase{0, 256}, CraftCase{1, 512}, CraftCase{2, 512},
-                                           CraftCase{3, 384}, CraftCase{4, 256}, CraftCase{-1, 256}));
+                                           CraftCase{3, 384}, CraftCase{4, 256}, CraftCase{-1, 256}),
+                         [](const auto& info) { return "Choice" + CaseName(std::to_string(info.param.choice)); });
 
 TEST_F(Introduction, FirstFrameStartsTheSpacecraftFromTheCentre)
 {

@@ -1,4 +1,5 @@
 #include "display/SkyBackdrop.h"
+#include "support/ParamNames.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,7 +30,12 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SkyCropTest, ::testing::Values(
     // Tall picture on a wide canvas: 1000 wide at 16:10 is 625 high.
     CropCase{1000, 3000, 1600, 1000, QRect(0, 1188, 1000, 625)},
     // Odd difference: 1001 - 1000 = 1, half rounds away from zero.
-    CropCase{1001, 500, 1000, 500, QRect(1, 0, 1000, 500)}));
+    CropCase{1001, 500, 1000, 500, QRect(1, 0, 1000, 500)}),
+    [](const auto& info) {
+        const CropCase& c = info.param;
+        return "Picture" + std::to_string(c.pw) + "x" + std::to_string(c.ph) + "OnCanvas"
+            + std::to_string(c.cw) + "x" + std::to_string(c.ch);
+    });
 
 // A picture whose four quadrants have distinct colours, plus a band of a
 // fifth colour along each edge that the crop must cut away.

@@ -1,5 +1,6 @@
 #include "files/FileNumbers.h"
 #include "files/TextLines.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
         NumberCase{"", false, 0.0},
         NumberCase{"-", false, 0.0},
         NumberCase{".", false, 0.0},
-        NumberCase{"true", false, 0.0}));
+        NumberCase{"true", false, 0.0}),
+    [](const auto& info) { return "Text" + CaseName(info.param.text); });
 
 TEST(LeadingNumber, TooLargeForADoubleIsInfinite)
 {

@@ -1,4 +1,5 @@
 #include "files/PreferencesFormat.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -301,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PreferencesOutOfRange,
         OutOfRangeCase{40, "-3"},
         OutOfRangeCase{42, "1e999"},   // rotation not finite
         OutOfRangeCase{43, "-1e999"},
-        OutOfRangeCase{45, "-2"}));    // start delay
+        OutOfRangeCase{45, "-2"}),     // start delay
+    [](const auto& info) { return "Line" + std::to_string(info.param.line) + "Is" + CaseName(info.param.text); });
 
 TEST(PreferencesFormat, ColourComponentsAreClamped)
 {

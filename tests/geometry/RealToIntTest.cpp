@@ -1,4 +1,5 @@
 #include "geometry/RealToInt.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealToInt32Test, ::testing::Values(
     ConversionCase{-1e12, kMin}, ConversionCase{-2147483648.4, kMin},
     ConversionCase{std::numeric_limits<double>::infinity(), kMax},
     ConversionCase{-std::numeric_limits<double>::infinity(), kMin},
-    ConversionCase{std::nan(""), 0}));
+    ConversionCase{std::nan(""), 0}),
+    [](const auto& info) { return "Value" + CaseName(info.param.value); });
 
 } // namespace

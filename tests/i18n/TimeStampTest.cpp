@@ -42,3 +42,13 @@ TEST(TimeStamp, CurrentStampHasItsShape)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TimeStamp, TimeIsHoursAndMinutesWhereTheShortFormHasSeconds)
+{
+    // The C locale's short time is "HH:mm:ss": the seconds come once, after "mn".
+    EXPECT_EQ(RadudBasic::GetTimeStamp(kWhen, QLocale::c()), "(11 Dec 2026 10h05mn7s)");
+}
+
+} // namespace

@@ -91,3 +91,30 @@ TEST(RecentDisplayName, FolderAndFileName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecentListTest, ReplacingGivesTheListOfAddingInTurnWithOneChange)
+{
+    QStringList paths;
+    for (int k = 0; k < 40; ++k)
+        paths << QStringLiteral("/data/set%1/F%2.txt").arg(k % 3).arg(k % 17);
+    paths << "/data/set0/F0.txt"; // listed already: exchanged with the newest
+
+    OpenRecentModule_200 oneByOne;
+    for (const QString& path : paths)
+        oneByOne.AddRecent(path);
+
+    list.AddRecent("/old/one.txt");
+    list.IndexDefaultRecent = 3;
+    QSignalSpy changed(&list, &OpenRecentModule_200::listChanged);
+    list.ReplaceRecents(paths);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(list.FilePathName, oneByOne.FilePathName);
+    EXPECT_EQ(list.FileSurName, oneByOne.FileSurName);
+    EXPECT_EQ(list.NbrRecents, 15);
+    EXPECT_EQ(list.Swapped, oneByOne.Swapped);
+    EXPECT_EQ(list.IndexDefaultRecent, -1);
+}
+
+} // namespace

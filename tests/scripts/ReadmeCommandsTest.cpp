@@ -1,0 +1,92 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool WriteScript(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(text);
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// run.sh from a copy of the scripts, with a cmake that only writes down how
+// it was called, every package reported as installed, and an application
+// that only says it started.
+TEST(ReadmeCommands, RunBuildsTheApplicationAloneThenStartsIt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString log = root.filePath(QStringLiteral("calls.log"));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("scripts")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("build/src")));
+    for (const char* script : {"run.sh", "common.sh"}) {
+        const QString from = QStringLiteral(ORBIVELLE_SOURCE_DIR "/scripts/") + QLatin1String(script);
+        ASSERT_TRUE(QFile::copy(from, root.filePath(QStringLiteral("scripts/") + QLatin1String(script))));
+    }
+    const QByteArray logPath = log.toUtf8();
+    ASSERT_TRUE(WriteScript(root.filePath(QStringLiteral("bin/cmake")),
+                            "#!/bin/sh\necho \"cmake $*\" >> '" + logPath + "'\n"));
+    ASSERT_TRUE(WriteScript(root.filePath(QStringLiteral("bin/dpkg-query")),
+                            "#!/bin/sh\necho 'install ok installed'\n"));
+    ASSERT_TRUE(WriteScript(root.filePath(QStringLiteral("build/src/orbivelle")),
+                            "#!/bin/sh\necho started >> '" + logPath + "'\n"));
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), root.filePath(QStringLiteral("bin")) + u':' + env.value("PATH"));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral("bash"), {root.filePath(QStringLiteral("scripts/run.sh"))});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    const QStringList calls = QString::fromUtf8(ReadAll(log)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(calls.size(), 3) << calls.join(u'\n').toStdString();
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("cmake -S "))) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].startsWith(QStringLiteral("cmake --build "))) << calls[1].toStdString();
+    EXPECT_TRUE(calls[1].endsWith(QStringLiteral(" --target orbivelle"))) << calls[1].toStdString();
+    EXPECT_EQ(calls[2], QStringLiteral("started"));
+}
+
+// Every name CTest lists is made of words: no printed parameter value, whose
+// raw bytes change from build to build, and no bare case number.
+TEST(ReadmeCommands, TestNamesAreStableWords)
+{
+    QProcess list;
+    list.start(QStringLiteral(ORBIVELLE_CTEST), {QStringLiteral("-N"), QStringLiteral("--test-dir"),
+                                                 QStringLiteral(ORBIVELLE_BINARY_DIR)});
+    ASSERT_TRUE(list.waitForFinished(120000));
+    ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+    static const QRegularExpression entry(QStringLiteral("^\\s*Test\\s+#\\d+: (.*)$"));
+    // A word has a letter: a bare number is an index, which says nothing of
+    // the case and moves when a case is added.
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]*[A-Za-z][A-Za-z0-9_]*$"));
+    int names = 0;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n')) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (!match.hasMatch())
+            continue;
+        ++names;
+        const QString name = match.captured(1);
+        // "Instance/Suite.Test/Case": every piece a word.
+        for (const QString& piece : name.split(QRegularExpression(QStringLiteral("[/.]"))))
+            EXPECT_TRUE(word.match(piece).hasMatch()) << name.toStdString();
+    }
+    EXPECT_GT(names, 100);
+}
+
+} // namespace
