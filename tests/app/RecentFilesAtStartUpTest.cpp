@@ -3,7 +3,6 @@
 #include "files/PreferencesFile.h"
 #include "files/PreferencesRecord.h"
 #include "recent/OpenRecentModule_200.h"
-#include "support/PreferencesDefaults.h"
 #include "support/RecordingMessages.h"
 
 #include <QAction>
@@ -21,7 +20,7 @@ TEST(RecentFilesAtStartUp, ALongListRebuildsTheSubmenuOnce)
     RecordingMessages messages;
     MainMenuBar& bar = MainMenuBar::instance();
     App& app = App::instance();
-    SetPreferencesDefaults(app);
+    app.SetStartUpDefaults();
     PreferencesRecord record;
     record.TakeSettingsFrom(app);
     for (int k = 0; k < 2000; ++k)
