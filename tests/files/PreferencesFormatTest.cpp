@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <limits>
 #include <string>
 
@@ -365,6 +366,11 @@ struct NoNumberCase {
     int line;          // 0-based line of the changed record's file to replace
     const char* text;
     std::function<void(PreferencesRecord&)> expect; // the value the line gives
+
+    friend void PrintTo(const NoNumberCase& c, std::ostream* os)
+    {
+        *os << "line " << c.line + 1 << " \"" << c.text << '"';
+    }
 };
 
 class PreferencesLineWithoutNumber : public ::testing::TestWithParam<NoNumberCase> { };
