@@ -366,4 +366,38 @@ INSTANTIATE_TEST_SUITE_P(Steps, RunStepStandingClock,
                       StandingClock{"LargestStepOf1em20", 1, 0.01, 1e-20, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class RunStepExtremeSky : public RunModelFixture, public ::testing::WithParamInterface<double> {};
+
+// Bodies far outside the surface in pixels: every pixel position saturates,
+// and the sprites stay where the saturated positions put them.
+TEST_P(RunStepExtremeSky, RunsWithEveryPixelPositionSaturated)
+{
+    const double width = GetParam();
+    RunModelLinks::ReadInitialConditions = [width] {
+        ReadHeadOnFile(0, 0.01, 0.1);
+        dataPlanets().xInit[0] = -5.0;
+        dataPlanets().SkyWidth = width;
+        return true;
+    };
+    mw->move(200, 150);
+    mw->StartFromFile();
+    Go();
+    Ticks(3);
+    EXPECT_EQ(mw->Run.Index, 3);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    // Body 0 lies left of body 1, body 2 above them (on one pixel in the
+    // widest sky).
+    const TSprite* first = mw->Planet[0].PixShape.get();
+    const TSprite* second = mw->Planet[1].PixShape.get();
+    const TSprite* third = mw->Planet[2].PixShape.get();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_LE(first->x(), second->x());
+    EXPECT_LE(third->y(), second->y());
+    EXPECT_LE(first->Left(), second->Left());
+    EXPECT_LE(third->Top(), second->Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RunStepExtremeSky, ::testing::Values(1e-7, 1e-300, 1.7e308),
+    [](const auto& info) { return std::string(info.index == 0 ? "Narrow" : info.index == 1 ? "Narrowest" : "Widest"); });
+
 } // namespace
