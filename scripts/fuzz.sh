@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing_packages "${CHECK_PACKAGES[@]}"
 configure_checking_build
+use_sanitizer_options
 
 TARGETS=(PreferencesLines ConditionsLines NumericField)
 build=(--target fuzz_seeds)

@@ -9,7 +9,7 @@
 enum class AdaptStatus {
     Accepted,
     ErrorNotFinite, // a trial's error measure was infinite or not a number
-    StepTooSmall,   // a trial step below a tiny fraction of the time (StepTooSmall)
+    StepTooSmall,   // a trial step below the step floor (see StepTooSmall)
     TooManyTrials,  // no trial was accepted within the cap
 };
 
