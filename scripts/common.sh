@@ -45,3 +45,26 @@ configure_and_build() {
     cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}" \
         || fail "step 'cmake build' failed"
 }
+
+# The checking build: clang with AddressSanitizer, UndefinedBehaviorSanitizer
+# (every report stops the program) and libFuzzer's coverage, kept apart from
+# build/ so the ordinary build stays as it is.
+CHECK_BUILD="$ROOT/build-sanitize"
+CHECK_PACKAGES=(clang libclang-rt-14-dev)
+
+configure_checking_build() {
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ROOT" -B "$CHECK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+        -DORBIVELLE_SANITIZE=ON -DORBIVELLE_FUZZ=ON \
+        || fail "step 'cmake configure (checking build)' failed"
+}
+
+# Sanitizer reports stop the program with a stack; leaks inside system
+# libraries are the only ones passed over.
+use_sanitizer_options() {
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
+}

@@ -1,7 +1,7 @@
 #include "controls/NumericEntryCheck.h"
 
-#include <charconv>
-#include <cmath>
+#include "i18n/DecimalReading.h"
+
 #include <string>
 
 namespace {
@@ -134,18 +134,5 @@ double ReadNumber(const QString& text, NumericMode mode)
         if (digits)
             number += exponent;
     }
-    // from_chars takes no leading "+".
-    const char* first = number.data();
-    if (*first == '+')
-        ++first;
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large reads as infinite (refused by the field); too small as 0.
-        const bool huge = number.find("e-") == std::string::npos;
-        const double magnitude = huge ? HUGE_VAL : 0.0;
-        return number[0] == '-' ? -magnitude : magnitude;
-    }
-    (void)ptr;
-    return value;
+    return DecimalValue(number);
 }

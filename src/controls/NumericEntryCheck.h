@@ -36,6 +36,6 @@ EntryCheck CheckNumericEntry(const QString& text, NumericMode mode, int cursor);
 
 // Reads the leading number of a text that the lexer accepts (also a partial
 // one such as "-", "." or "1e-"): 0 when it holds no digit of a mantissa.
-// A comma reads as a decimal point. The result may be infinite for a huge
-// exponent; the caller refuses such a text.
+// A comma reads as a decimal point. A number too large for a double reads as
+// infinite, which the caller refuses, and one too small as 0.
 double ReadNumber(const QString& text, NumericMode mode);

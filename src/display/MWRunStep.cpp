@@ -69,6 +69,8 @@ bool MW::IntegrateOneStep()
     const DataPlanets& data = dataPlanets();
     RungeMod& rk = rungeMod();
     if (data.MethodeDeCalcul == 0) {
+        if (StepTooSmall(Run.Pas, Run.Time))
+            return false;
         RungeMod::RungeKutta(Run.Time, stateOf(rk.yn), stateOf(rk.ym), rk.xm, Run.Pas);
     } else if (data.MethodeDeCalcul == 1) {
         const AdaptOutcome outcome

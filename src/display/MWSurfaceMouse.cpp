@@ -2,6 +2,7 @@
 
 #include "display/CompteurWin.h"
 #include "display/TimeWindowTexts.h"
+#include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
 #include <QLabel>
@@ -34,7 +35,8 @@ void MW::Win_MouseDrag(std::int32_t x, std::int32_t y)
     if (!DragIsOn || SelectedPlanet < 0 || SelectedPlanet >= static_cast<std::int32_t>(Planet.size()))
         return;
     TPt& pos = Planet[static_cast<std::size_t>(SelectedPlanet)].Pos;
-    pos.Set(pos.x + x - StartDragX, pos.y + y - StartDragY);
+    pos.Set(SaturatedInt32(std::int64_t{pos.x} + x - StartDragX),
+            SaturatedInt32(std::int64_t{pos.y} + y - StartDragY));
     StartDragX = x;
     StartDragY = y;
     PlaceSprites();

@@ -1,7 +1,25 @@
 #include "display/TSprite.h"
 
+#include "geometry/RealToInt.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Sprites of bodies far outside the sky stop this far from the surface: out
+// of sight on any screen, yet far enough from the ends of the int range that
+// Qt's own geometry (right = left + width - 1) cannot overflow.
+constexpr std::int64_t kFarestPixel = std::int64_t{1} << 30;
+
+int SurfacePixel(std::int32_t screen, int origin)
+{
+    return static_cast<int>(std::clamp(std::int64_t{screen} - origin, -kFarestPixel, kFarestPixel));
+}
+
+} // namespace
 
 TSprite::TSprite(QWidget* surface, SpriteHost* host, int left, int top, int width, int height)
     : QWidget(surface)
@@ -27,28 +45,28 @@ QPoint TSprite::surfaceOrigin() const
 
 std::int32_t TSprite::Left() const
 {
-    return surfaceOrigin().x() + x();
+    return SaturatedInt32(std::int64_t{surfaceOrigin().x()} + x());
 }
 
 std::int32_t TSprite::Top() const
 {
-    return surfaceOrigin().y() + y();
+    return SaturatedInt32(std::int64_t{surfaceOrigin().y()} + y());
 }
 
 void TSprite::SetLeft(std::int32_t left)
 {
-    move(left - surfaceOrigin().x(), y());
+    move(SurfacePixel(left, surfaceOrigin().x()), y());
 }
 
 void TSprite::SetTop(std::int32_t top)
 {
-    move(x(), top - surfaceOrigin().y());
+    move(x(), SurfacePixel(top, surfaceOrigin().y()));
 }
 
 void TSprite::SetLeftTop(std::int32_t left, std::int32_t top)
 {
     const QPoint origin = surfaceOrigin();
-    move(left - origin.x(), top - origin.y());
+    move(SurfacePixel(left, origin.x()), SurfacePixel(top, origin.y()));
 }
 
 void TSprite::UpdateShow()
@@ -68,8 +86,8 @@ bool TSprite::Event_MouseDown(std::int32_t x, std::int32_t y)
     if (!own)
         own = this;
     DragIsOn = true;
-    StartDragX = x + own->Left();
-    StartDragY = y + own->Top();
+    StartDragX = SaturatedInt32(std::int64_t{x} + own->Left());
+    StartDragY = SaturatedInt32(std::int64_t{y} + own->Top());
     SelectedPlanet = Index;
     return DragIsOn;
 }
@@ -82,11 +100,12 @@ bool TSprite::Event_MouseDragged(std::int32_t x, std::int32_t y)
     const TSprite* own = m_host ? m_host->SpriteOfBody(Index) : this;
     if (!moved || !own)
         return false;
-    const std::int32_t left = moved->Left() + own->Left() + x - StartDragX;
-    const std::int32_t top = moved->Top() + own->Top() + y - StartDragY;
+    const std::int32_t left
+        = SaturatedInt32(std::int64_t{moved->Left()} + own->Left() + x - StartDragX);
+    const std::int32_t top = SaturatedInt32(std::int64_t{moved->Top()} + own->Top() + y - StartDragY);
     moved->SetLeftTop(left, top);
-    StartDragX = x + own->Left();
-    StartDragY = y + own->Top();
+    StartDragX = SaturatedInt32(std::int64_t{x} + own->Left());
+    StartDragY = SaturatedInt32(std::int64_t{y} + own->Top());
     return false;
 }
 

@@ -87,15 +87,11 @@ void RungeMod::RungeKutta(double x, ConstStateSpan y, StateSpan yout, double& xo
         yout[i] = y[i] + h6 * ((k1[i] + 2 * (k2[i] + k3[i])) + k4[i]);
 }
 
-namespace {
-
-bool stepTooSmall(double h, double x)
+bool StepTooSmall(double h, double x)
 {
     // Written so that a step that is not a number counts as too small.
     return !(std::fabs(h) >= kMinStepFraction * std::max(std::fabs(x), 1.0));
 }
-
-} // namespace
 
 AdaptOutcome RungeMod::RungeAdapt(double x, ConstStateSpan y, StateSpan yout, double& xout,
                                   double htry, double& hdid, double& hnext, double hmax,
@@ -109,6 +105,8 @@ AdaptOutcome RungeMod::RungeAdapt(double x, ConstStateSpan y, StateSpan yout, do
     int trials = 0;
 
     for (;;) {
+        if (StepTooSmall(h, x))
+            return {AdaptStatus::StepTooSmall, trials};
         ++trials;
         const double hh = 0.5 * h;
         double t = 0.0;
@@ -134,8 +132,6 @@ AdaptOutcome RungeMod::RungeAdapt(double x, ConstStateSpan y, StateSpan yout, do
         if (trials >= kMaxAdaptTrials)
             return {AdaptStatus::TooManyTrials, trials};
         h = (0.9 * h) * std::pow(errmax, -0.25);
-        if (stepTooSmall(h, x))
-            return {AdaptStatus::StepTooSmall, trials};
     }
 
     xout = xFull;

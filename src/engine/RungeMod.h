@@ -9,7 +9,7 @@
 enum class AdaptStatus {
     Accepted,
     ErrorNotFinite, // a trial's error measure was infinite or not a number
-    StepTooSmall,   // the trial step shrank below a tiny fraction of the time
+    StepTooSmall,   // a trial step below the step floor (see StepTooSmall)
     TooManyTrials,  // no trial was accepted within the cap
 };
 
@@ -24,10 +24,18 @@ struct AdaptOutcome {
 // below 0.9, so the step floor is reached long before the trial cap; the cap
 // only bounds the time a step can take whatever happens.
 inline constexpr int kMaxAdaptTrials = 1000;
-// The next trial step must stay at least this fraction of the larger of the
-// time and one time unit; below it the step no longer moves the time
-// meaningfully and the motion is singular there (bodies colliding).
+// Every step, fixed or adaptive, first trial or retry, must be at least this
+// fraction of the larger of the time and one time unit; below it the step no
+// longer moves the time meaningfully and the motion is singular there (bodies
+// colliding). Steps of the adaptive method can shrink a little at every
+// accepted step without a single rejection, so the floor holds for the
+// accepted step too, not only for a retry.
 inline constexpr double kMinStepFraction = 1e-12;
+
+// Whether a step h taken at time x is below the floor. A step that is not a
+// number counts as too small. The floor lies far above the spacing of doubles
+// near x, so a step above it always moves the time.
+bool StepTooSmall(double h, double x);
 
 // The state vector before and after the current step and the results of the
 // last adaptive step, with the equations of motion and the two Runge-Kutta

@@ -1,6 +1,6 @@
 #include "files/FileNumbers.h"
 
-#include <QLocale>
+#include "i18n/DecimalReading.h"
 
 #include <cmath>
 #include <limits>
@@ -58,13 +58,7 @@ std::optional<double> LeadingNumber(QStringView text)
     number.replace(u',', u'.');
     if (number.endsWith(u'.'))
         number.chop(1);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (ok)
-        return value;
-    // Out of range of a double: the C locale refuses it, the sign still counts.
-    return number.startsWith(u'-') ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
+    return DecimalValue(number.toLatin1().toStdString());
 }
 
 std::optional<std::int32_t> LeadingInt32(QStringView text)
@@ -72,7 +66,14 @@ std::optional<std::int32_t> LeadingInt32(QStringView text)
     const std::optional<double> value = LeadingNumber(text);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
-    const double whole = std::trunc(*value);
+    return TruncatedInt32(*value);
+}
+
+std::int32_t TruncatedInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::trunc(value);
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
     if (whole <= lowest)

@@ -172,7 +172,9 @@ QStringList PreferencesLines(const PreferencesRecord& rec)
 PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesRecord& record,
                                        int automaticLangage)
 {
-    TextLineReader in(lines);
+    // A value line without a number is 0, as the conversion of its text
+    // gives; only running out of lines is a failure.
+    TextLineReader in(lines, MissingNumber::ReadsAsZero);
     PreferencesParse result;
     try {
         ReadBlocks(in, record, automaticLangage);

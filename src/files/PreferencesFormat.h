@@ -23,7 +23,9 @@ struct PreferencesParse {
 // Reads the lines by position over the record, which holds the defaults.
 // Every value is stored as soon as it is read, so after a failure the values
 // before the failing line are the file's and the rest keep their defaults.
-// Values that make no sense keep their defaults. automaticLangage is the
+// A value line without a number reads as 0, and reading goes on; values
+// that make no sense (a length or pen width of 0 among them) keep their
+// defaults. Only a file that ends too early fails. automaticLangage is the
 // system's language, taken when the file says the language is automatic.
 PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesRecord& record,
                                        int automaticLangage);

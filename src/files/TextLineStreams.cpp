@@ -14,6 +14,8 @@ QString TextLineReader::ReadLine()
 std::int32_t TextLineReader::ReadInt()
 {
     const QString line = ReadLine();
+    if (m_missing == MissingNumber::ReadsAsZero)
+        return TruncatedInt32(LeadingNumber(line).value_or(0.0));
     const std::optional<std::int32_t> value = LeadingInt32(line);
     if (!value)
         throw LineReadFailure(m_next, "a whole number was expected");
@@ -24,9 +26,11 @@ double TextLineReader::ReadReal()
 {
     const QString line = ReadLine();
     const std::optional<double> value = LeadingNumber(line);
-    if (!value)
-        throw LineReadFailure(m_next, "a number was expected");
-    return *value;
+    if (value)
+        return *value;
+    if (m_missing == MissingNumber::ReadsAsZero)
+        return 0.0;
+    throw LineReadFailure(m_next, "a number was expected");
 }
 
 bool TextLineReader::ReadBool()

@@ -19,12 +19,21 @@ public:
     int lineNumber; // 1-based line that failed
 };
 
+// What a value line without the number it needs does.
+enum class MissingNumber {
+    Fails,       // a read failure: the file is refused
+    ReadsAsZero, // the value is 0 and reading goes on
+};
+
 class TextLineReader {
 public:
-    explicit TextLineReader(QStringList lines) : m_lines(std::move(lines)) { }
+    explicit TextLineReader(QStringList lines, MissingNumber missing = MissingNumber::Fails)
+        : m_lines(std::move(lines)), m_missing(missing) { }
 
     QString ReadLine();
     void SkipLine() { ReadLine(); }
+    // The whole number of the line's text, taken toward zero and saturated
+    // at the Int32 range.
     std::int32_t ReadInt();
     double ReadReal();
     // A line is true when it says "true", in any letter case.
@@ -33,6 +42,7 @@ public:
 
 private:
     QStringList m_lines;
+    MissingNumber m_missing;
     int m_next = 0;
 };
 

@@ -16,3 +16,10 @@ std::int32_t RealToInt32(double value)
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(rounded);
 }
+
+std::int32_t SaturatedInt32(std::int64_t value)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < lowest ? lowest : value > highest ? highest : value);
+}

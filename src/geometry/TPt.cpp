@@ -6,18 +6,8 @@
 #include "geometry/TRect.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-// Pixel arithmetic is done in 64 bits and saturated back, so far-away points
-// never overflow into the opposite side of the screen.
-std::int32_t Saturate(std::int64_t v)
-{
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
-}
 
 // Offsets of two 32-bit pixels need 33 bits, so their squares need up to 64
 // bits unsigned and the sum of two squares may need 65. The sum is exact in
@@ -38,12 +28,12 @@ double SquaredDistance(std::int64_t dx, std::int64_t dy)
 
 TPt TPt::Operator_Add(const TPt& q) const
 {
-    return {Saturate(std::int64_t{x} + q.x), Saturate(std::int64_t{y} + q.y)};
+    return {SaturatedInt32(std::int64_t{x} + q.x), SaturatedInt32(std::int64_t{y} + q.y)};
 }
 
 TPt TPt::Operator_Subtract(const TPt& q) const
 {
-    return {Saturate(std::int64_t{x} - q.x), Saturate(std::int64_t{y} - q.y)};
+    return {SaturatedInt32(std::int64_t{x} - q.x), SaturatedInt32(std::int64_t{y} - q.y)};
 }
 
 TPt TPt::Rotate(double angle) const
@@ -95,7 +85,7 @@ TPt TPt::Operator_SubtractRight(const TPt& q) const
 
 TPt TPt::Mul(const TPt& q) const
 {
-    return {Saturate(std::int64_t{x} * q.x), Saturate(std::int64_t{y} * q.y)};
+    return {SaturatedInt32(std::int64_t{x} * q.x), SaturatedInt32(std::int64_t{y} * q.y)};
 }
 
 TPtDbl TPt::InvScale(const TEchelle& e) const

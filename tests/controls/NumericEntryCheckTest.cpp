@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -105,6 +106,20 @@ TEST(ReadNumber, HugeExponentIsNotFinite)
     EXPECT_TRUE(std::isinf(ReadNumber("1e999", NumericMode::Real)));
     EXPECT_TRUE(std::isinf(ReadNumber("-1e999", NumericMode::Real)));
     EXPECT_EQ(ReadNumber("1e-999", NumericMode::Real), 0.0);
+}
+
+TEST(ReadNumber, SizeIsJudgedFromTheDigitsAndTheExponentTogether)
+{
+    // 1 followed by 400 zeros, times 10^-5, is too large for a double.
+    EXPECT_EQ(ReadNumber("1" + QString(400, u'0') + "e-5", NumericMode::Real),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadNumber("-1" + QString(400, u'0') + "e-5", NumericMode::Real),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadNumber("1" + QString(400, u'0'), NumericMode::Whole),
+              std::numeric_limits<double>::infinity());
+    // 0.000...1 with 800 zeros, times 10^+300, is too small: 0.
+    EXPECT_EQ(ReadNumber("," + QString(800, u'0') + "1e+300", NumericMode::Real), 0.0);
+    EXPECT_EQ(ReadNumber("." + QString(399, u'0') + "1e400", NumericMode::Real), 1.0);
 }
 
 TEST(ReadNumber, WholeModeStopsAtAnyMark)

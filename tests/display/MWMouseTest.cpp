@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <limits>
+
 namespace {
 
 class MWMouse : public MWFixture {
@@ -63,6 +65,16 @@ TEST_F(MWMouse, DragMovesTheBodyByTheMouseMovement)
     EXPECT_FALSE(mw->DragIsOn);
     mw->Win_MouseDrag(300, 300);
     EXPECT_EQ(mw->Planet[1].Pos, TPt(170, 95));
+}
+
+TEST_F(MWMouse, DragOfABodyFarAwaySaturates)
+{
+    ASSERT_TRUE(mw->Win_MouseDown(125, 100));
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    mw->Planet[1].Pos.Set(kMax - 2, kMin + 2);
+    mw->Win_MouseDrag(135, 90);
+    EXPECT_EQ(mw->Planet[1].Pos, TPt(kMax, kMin));
 }
 
 TEST_F(MWMouse, MousePositionIsShownInARunWithAScale)

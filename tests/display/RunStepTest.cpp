@@ -1,8 +1,11 @@
 #include "RunModelFixture.h"
 
+#include "app/App.h"
+#include "engine/DataPlanets.h"
 #include "engine/StateVector.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -273,5 +276,128 @@ TEST_P(RunStepFailure, StopsAtTheLastValidStateWithOneMessage)
 
 INSTANTIATE_TEST_SUITE_P(Methods, RunStepFailure, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? std::string("Fixed") : std::string("Adaptive"); });
+
+// What reading a conditions file leaves: two bodies of one solar mass at rest
+// one unit apart, which meet head on at t = pi/4, and a light third body far
+// from them, with the file's method and steps.
+void ReadHeadOnFile(std::int32_t method, double pas, double pasMax)
+{
+    DataPlanets& data = dataPlanets();
+    data.InitCriss();
+    data.xInit = {-0.5, 0.0, 0.5, 0.0, 3.0, 3.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    data.Masse = {1.0, 1.0, 1e-3, 0.0};
+    data.MethodeDeCalcul = method;
+    data.PasInitial = pas;
+    data.PasMax = pasMax;
+    runState().Pas = pas;
+    data.SkyWidth = 10.0;
+    App::instance().CondFileName = "Head-on";
+}
+
+TEST_F(RunStep, HeadOnCollisionFromAFileStopsAtOnce)
+{
+    RunModelLinks::ReadInitialConditions = [] {
+        ReadHeadOnFile(1, 0.01, 0.1);
+        return true;
+    };
+    mw->StartFromFile();
+    Go();
+    // Every step moves the clock, by at least the step floor, until the one
+    // that fails near the collision.
+    int stillSteps = 0;
+    double last = -1.0;
+    TicksUntil(
+        [&] {
+            if (mw->Run.Time - last < kMinStepFraction)
+                ++stillSteps;
+            last = mw->Run.Time;
+            return !messages.shown.isEmpty();
+        },
+        20000);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, radud().texts().StepFailedStr);
+    EXPECT_LE(stillSteps, 1); // the failed step itself
+    EXPECT_NEAR(mw->Run.Time, std::numbers::pi / 4, 1e-4);
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    Ticks(10);
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+struct StandingClock {
+    const char* name;
+    std::int32_t method;
+    double pas;
+    double pasMax;
+    int goodSteps; // steps made before the one that fails
+
+    friend void PrintTo(const StandingClock& c, std::ostream* os) { *os << c.name; }
+};
+
+class RunStepStandingClock : public RunModelFixture,
+                             public ::testing::WithParamInterface<StandingClock> {};
+
+// A step far too small to move the clock fails like any other failed step.
+TEST_P(RunStepStandingClock, FailsWithOneMessageAtTheLastGoodState)
+{
+    const StandingClock c = GetParam();
+    RunModelLinks::ReadInitialConditions = [c] {
+        ReadHeadOnFile(c.method, c.pas, c.pasMax);
+        // Far from the collision: only the step can fail.
+        dataPlanets().xInit[0] = -5.0;
+        return true;
+    };
+    mw->StartFromFile();
+    Go();
+    Ticks(c.goodSteps);
+    ASSERT_TRUE(messages.shown.isEmpty());
+    const double time = mw->Run.Time;
+    Ticks(5);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, radud().texts().StepFailedStr);
+    EXPECT_EQ(mw->Run.Index, c.goodSteps);
+    EXPECT_EQ(mw->Run.Time, time);
+    EXPECT_FALSE(mw->Run.TimerMayGo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RunStepStandingClock,
+    ::testing::Values(StandingClock{"FixedStepOf1em300", 0, 1e-300, 0.1, 0},
+                      StandingClock{"FixedStepOf1em13", 0, 1e-13, 0.1, 0},
+                      StandingClock{"AdaptiveFirstStepOf1em300", 1, 1e-300, 0.1, 0},
+                      StandingClock{"LargestStepOf1em20", 1, 0.01, 1e-20, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RunStepExtremeSky : public RunModelFixture, public ::testing::WithParamInterface<double> {};
+
+// Bodies far outside the surface in pixels: every pixel position saturates,
+// and the sprites stay where the saturated positions put them.
+TEST_P(RunStepExtremeSky, RunsWithEveryPixelPositionSaturated)
+{
+    const double width = GetParam();
+    RunModelLinks::ReadInitialConditions = [width] {
+        ReadHeadOnFile(0, 0.01, 0.1);
+        dataPlanets().xInit[0] = -5.0;
+        dataPlanets().SkyWidth = width;
+        return true;
+    };
+    mw->move(200, 150);
+    mw->StartFromFile();
+    Go();
+    Ticks(3);
+    EXPECT_EQ(mw->Run.Index, 3);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    // Body 0 lies left of body 1, body 2 above them (on one pixel in the
+    // widest sky).
+    const TSprite* first = mw->Planet[0].PixShape.get();
+    const TSprite* second = mw->Planet[1].PixShape.get();
+    const TSprite* third = mw->Planet[2].PixShape.get();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_LE(first->x(), second->x());
+    EXPECT_LE(third->y(), second->y());
+    EXPECT_LE(first->Left(), second->Left());
+    EXPECT_LE(third->Top(), second->Top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RunStepExtremeSky, ::testing::Values(1e-7, 1e-300, 1.7e308),
+    [](const auto& info) { return std::string(info.index == 0 ? "Narrow" : info.index == 1 ? "Narrowest" : "Widest"); });
 
 } // namespace

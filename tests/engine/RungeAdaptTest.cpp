@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -117,14 +118,29 @@ TEST(RungeAdapt, FirstTrialIgnoresTheLargestStep)
     EXPECT_EQ(r.hnext, 0.01);
 }
 
-TEST(RungeAdapt, ZeroTrialStepIsAcceptedAndGoesNowhere)
+TEST(RungeAdapt, StepBelowTheFloorFailsBeforeAnyTrialAndTouchesNothing)
 {
-    const StepResult r = Adapt(0.0, 0.1, 1e-07);
-    EXPECT_TRUE(r.outcome.accepted());
-    EXPECT_EQ(r.hdid, 0.0);
-    EXPECT_EQ(r.hnext, 0.0);
-    EXPECT_EQ(r.xout, 0.0);
-    EXPECT_EQ(r.yout, kStart);
+    // A step that no longer moves the time fails even when its error measure
+    // would accept it: the first trial is held to the same floor as a retry.
+    for (const double htry : {0.0, 1e-300, -1e-20, 0.9 * kMinStepFraction}) {
+        const StepResult r = Adapt(htry, 0.1, 1e-07);
+        EXPECT_EQ(r.outcome.status, AdaptStatus::StepTooSmall) << htry;
+        EXPECT_EQ(r.outcome.trials, 0) << htry;
+        EXPECT_EQ(r.xout, -1.0);
+        EXPECT_EQ(r.hdid, -1.0);
+        EXPECT_EQ(r.hnext, -1.0);
+        for (double v : r.yout)
+            EXPECT_EQ(v, -7.0);
+    }
+    EXPECT_TRUE(Adapt(kMinStepFraction, 0.1, 1e-07).outcome.accepted());
+}
+
+TEST(RungeAdapt, FloorGrowsWithTheTime)
+{
+    EXPECT_FALSE(StepTooSmall(kMinStepFraction, 0.5));
+    EXPECT_TRUE(StepTooSmall(kMinStepFraction, -2.0));
+    EXPECT_FALSE(StepTooSmall(-1e-6, 1e6));
+    EXPECT_TRUE(StepTooSmall(std::numeric_limits<double>::quiet_NaN(), 0.0));
 }
 
 TEST(RungeAdapt, AcceptedStepIsMoreAccurateThanOneFullStep)
@@ -178,29 +194,45 @@ TEST(RungeAdapt, NonFiniteStateFails)
     EXPECT_EQ(Adapt(0.01, 0.1, 1e-07, start).outcome.status, AdaptStatus::ErrorNotFinite);
 }
 
-TEST(RungeAdapt, HeadOnCollisionEndsWithinBoundedTime)
+TEST(RungeAdapt, HeadOnCollisionEndsWithoutStandingStill)
 {
     // Two unit masses released at rest one unit apart meet after pi/4; the
     // steps shrink towards the collision until one ends as failed there.
+    // Accepted steps may shrink a little each time without any rejection, so
+    // every accepted step is held to the floor: the time keeps moving.
     const StateArray start{-0.5, 0, 0.5, 0, 40, 40, 0, 0, 0, 0, 0, 0};
     const BodyArray masses{1, 1, 0, 0};
     StateArray y = start;
     double t = 0.0;
     double pas = 0.01;
     int calls = 0;
-    int totalTrials = 0;
+    int belowFloor = 0;
     AdaptOutcome outcome;
     while (calls < 20000 && t < 1.0) {
         double hdid = 0.0;
+        const double before = t;
         outcome = RungeMod::RungeAdapt(t, y, y, t, pas, hdid, pas, 0.1, 1e-07, kUnitScales, masses);
         ++calls;
-        totalTrials += outcome.trials;
         if (!outcome.accepted())
             break;
+        if (hdid < kMinStepFraction * std::max(before, 1.0) || !(t > before))
+            ++belowFloor;
     }
     EXPECT_LT(calls, 20000);
     EXPECT_FALSE(outcome.accepted());
+    EXPECT_EQ(belowFloor, 0);
     EXPECT_NEAR(t, std::numbers::pi / 4, 1e-6);
+}
+
+TEST(RungeAdapt, LargestStepBelowTheFloorFailsTheNextStep)
+{
+    const StepResult first = Adapt(kH, 1e-20, 1.0);
+    ASSERT_TRUE(first.outcome.accepted());
+    EXPECT_EQ(first.hnext, 1e-20);
+    StepResult next;
+    next.outcome = RungeMod::RungeAdapt(first.xout, first.yout, next.yout, next.xout, first.hnext,
+                                        next.hdid, next.hnext, 1e-20, 1.0, kUnitScales, kMasses);
+    EXPECT_EQ(next.outcome.status, AdaptStatus::StepTooSmall);
 }
 
 TEST(RungeAdapt, ForwardThenBackwardReturnsToTheStart)

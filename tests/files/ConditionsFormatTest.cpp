@@ -115,6 +115,20 @@ TEST(ConditionsFormat, RealsComeBackBitForBit)
     }
 }
 
+TEST(ConditionsFormat, NumbersBeyondTheRangeOfADoubleAreZeroOrInfinite)
+{
+    QStringList lines = ConditionsFileLines(SampleRecord());
+    lines[4] = "1e-400"; // X(0)
+    lines[6] = "-1,5e-999"; // Y(0)
+    const ConditionsParse tiny = ParseConditionsLines(lines);
+    ASSERT_EQ(tiny.status, ConditionsParse::Status::Ok) << tiny.reason.toStdString();
+    EXPECT_EQ(tiny.record.xInit[0], 0.0);
+    EXPECT_EQ(tiny.record.xInit[1], 0.0);
+
+    lines[4] = "1e400";
+    EXPECT_EQ(ParseConditionsLines(lines).status, ConditionsParse::Status::Invalid);
+}
+
 TEST(ConditionsFormat, TitleLineBreaksBecomeBlanks)
 {
     ConditionsRecord r = SampleRecord();

@@ -54,6 +54,32 @@ TEST(LeadingNumber, TooLargeForADoubleIsInfinite)
     EXPECT_EQ(LeadingNumber(u"-1e999"), -std::numeric_limits<double>::infinity());
 }
 
+TEST(LeadingNumber, TooSmallForADoubleIsZeroWithItsSign)
+{
+    const std::optional<double> tiny = LeadingNumber(u"1e-400");
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(*tiny, 0.0);
+    EXPECT_FALSE(std::signbit(*tiny));
+    const std::optional<double> negative = LeadingNumber(u"-2,5e-999");
+    ASSERT_TRUE(negative.has_value());
+    EXPECT_EQ(*negative, 0.0);
+    EXPECT_TRUE(std::signbit(*negative));
+    // The smallest subnormal is still a number of its own.
+    EXPECT_EQ(LeadingNumber(u"4.9e-324"), std::numeric_limits<double>::denorm_min());
+}
+
+TEST(LeadingNumber, SizeIsJudgedFromTheDigitsAndTheExponentTogether)
+{
+    // 1 followed by 400 zeros, times 10^-5: far above the largest double.
+    const QString huge = "1" + QString(400, u'0') + "e-5";
+    EXPECT_EQ(LeadingNumber(huge), std::numeric_limits<double>::infinity());
+    // 800 zeros after the point before the 1, times 10^+300: far below.
+    EXPECT_EQ(LeadingNumber(QString("0.") + QString(800, u'0') + "1e+300"), 0.0);
+    // Long texts whose value is ordinary read exactly.
+    EXPECT_EQ(LeadingNumber(QString(".") + QString(399, u'0') + "1e400"), 1.0);
+    EXPECT_EQ(LeadingNumber(QString("25") + QString(400, u'0') + "e-401"), 2.5);
+}
+
 TEST(LeadingInt32, TruncatesTowardZeroAndSaturates)
 {
     EXPECT_EQ(LeadingInt32(u"3.9"), 3);

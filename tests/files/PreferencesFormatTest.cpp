@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <limits>
+#include <string>
+
 namespace {
 
 // The lines a first launch writes on a French system whose window stands at
@@ -323,9 +328,11 @@ TEST(PreferencesFormat, EmptyOrGarbageFailsAtTheStart)
     EXPECT_FALSE(empty.ok);
     EXPECT_EQ(empty.failedLine, 1);
 
+    // A version line without a number is version 0; the file then ends
+    // where its first value should be.
     const PreferencesParse garbage = Parse({"\x01\x02garbage", "not a version"}, rec);
     EXPECT_FALSE(garbage.ok);
-    EXPECT_EQ(garbage.failedLine, 2);
+    EXPECT_EQ(garbage.failedLine, 3);
     ExpectSameRecord(rec, PreferencesRecord());
 }
 
@@ -357,15 +364,69 @@ TEST(PreferencesFormat, MissingLastLineIsAFailure)
     EXPECT_EQ(rec.RotationP3, 8.3);
 }
 
-TEST(PreferencesFormat, WordWhereANumberMustBeIsAFailure)
+struct NoNumberCase {
+    int line;          // 0-based line of the changed record's file to replace
+    const char* text;
+    std::function<void(PreferencesRecord&)> expect; // the value the line gives
+
+    friend void PrintTo(const NoNumberCase& c, std::ostream* os)
+    {
+        *os << "line " << c.line + 1 << " \"" << c.text << '"';
+    }
+};
+
+class PreferencesLineWithoutNumber : public ::testing::TestWithParam<NoNumberCase> { };
+
+// The line's value is 0, or the default where 0 makes no sense, and every
+// later line is still read.
+TEST_P(PreferencesLineWithoutNumber, ReadsAsZeroAndReadingGoesOn)
 {
-    QStringList lines = kFirstLaunch;
-    lines[9] = "portrait";
+    QStringList lines = PreferencesLines(ChangedRecord());
+    lines[GetParam().line] = GetParam().text;
     PreferencesRecord rec = FirstLaunchRecord();
     const PreferencesParse parse = Parse(lines, rec);
-    EXPECT_FALSE(parse.ok);
-    EXPECT_EQ(parse.failedLine, 10);
-    EXPECT_EQ(rec.Orientation, 1);
+    EXPECT_TRUE(parse.ok) << parse.failedLine << ": " << parse.reason.toStdString();
+    PreferencesRecord expected = ChangedRecord();
+    GetParam().expect(expected);
+    ExpectSameRecord(rec, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PreferencesLineWithoutNumber,
+    ::testing::Values(
+        NoNumberCase{3, "nan", [](PreferencesRecord& r) { r.Longueur = 135.0; }},
+        NoNumberCase{3, "cm", [](PreferencesRecord& r) { r.Longueur = 135.0; }},
+        NoNumberCase{5, "inf", [](PreferencesRecord& r) { r.Unit = 0; }},
+        NoNumberCase{7, "", [](PreferencesRecord& r) { r.Langage = 0; }},
+        NoNumberCase{9, "portrait", [](PreferencesRecord& r) { r.Orientation = 0; }},
+        NoNumberCase{11, "top", [](PreferencesRecord& r) { r.MWTop = 100; }},
+        NoNumberCase{12, "-", [](PreferencesRecord& r) { r.MWLeft = 0; }},
+        NoNumberCase{18, "none", [](PreferencesRecord& r) { r.IndexDefaultRecent = 0; }},
+        NoNumberCase{28, "red", [](PreferencesRecord& r) { r.Color1 = QColor(0, 2, 3); }},
+        NoNumberCase{42, "thin", [](PreferencesRecord& r) { r.PenSize1 = 1; }},
+        NoNumberCase{46, "NaN", [](PreferencesRecord& r) { r.RotationP2 = 0.0; }},
+        NoNumberCase{49, "soon", [](PreferencesRecord& r) { r.DelayToStart = 0; }}),
+    [](const auto& info) { return "Line" + std::to_string(info.param.line + 1) + "_" + std::to_string(info.index); });
+
+TEST(PreferencesFormat, RecentCountWithoutNumberMeansNoRecentFile)
+{
+    QStringList lines = kFirstLaunch;
+    lines[14] = "several";
+    PreferencesRecord rec = FirstLaunchRecord();
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    PreferencesRecord expected = FirstLaunchRecord();
+    ASSERT_TRUE(Parse(kFirstLaunch, expected).ok);
+    ExpectSameRecord(rec, expected);
+}
+
+TEST(PreferencesFormat, HugeWholeNumbersSaturate)
+{
+    QStringList lines = kFirstLaunch;
+    lines[45] = "1e999";
+    lines[12] = "-1e999";
+    PreferencesRecord rec = FirstLaunchRecord();
+    ASSERT_TRUE(Parse(lines, rec).ok);
+    EXPECT_EQ(rec.DelayToStart, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(rec.MWLeft, std::numeric_limits<std::int32_t>::min());
 }
 
 } // namespace

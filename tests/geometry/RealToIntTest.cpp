@@ -36,4 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RealToInt32Test, ::testing::Values(
     ConversionCase{std::nan(""), 0}),
     [](const auto& info) { return "Value" + CaseName(info.param.value); });
 
+TEST(SaturatedInt32, PixelSumsStopAtTheEndsOfTheRange)
+{
+    EXPECT_EQ(SaturatedInt32(std::int64_t{kMin} - 202), kMin);
+    EXPECT_EQ(SaturatedInt32(std::int64_t{kMax} + kMax), kMax);
+    EXPECT_EQ(SaturatedInt32(std::int64_t{kMin} + 202), kMin + 202);
+    EXPECT_EQ(SaturatedInt32(-5), -5);
+}
+
 } // namespace
