@@ -75,7 +75,7 @@ void MW::ResizePlanet(std::int32_t i, std::int32_t size)
 
 void MW::DrawTrajectoriesOnBackDrop()
 {
-    m_win->RepaintRect(DrawTrajectories(m_win->Backdrop(), Planet));
+    m_win->RepaintRegion(DrawTrajectories(m_win->Backdrop(), Planet));
 }
 
 void MW::PlaceSprite(std::int32_t i)
