@@ -9,10 +9,9 @@
 //       checksum of what is on screen and whether it matches a full repaint
 //       of the window, and saves the picture if a path is given. Exits 1 on a
 //       mismatch.
-#include "app/App.h"
+#include "DemoSettings.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
-#include "i18n/RadudBasic.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -52,18 +51,6 @@ double PeakMegabytes()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1.0;
-}
-
-void SetUpSettings()
-{
-    radud().Langage = 0;
-    radud().SetLangage();
-    App& settings = App::instance();
-    settings.SkyBackgroundIsStandard = true;
-    settings.ScreenFactor = 1.0;
-    settings.SetIntroductionDefaults();
-    settings.PenSize1 = settings.PenSize2 = settings.PenSize3 = 2;
-    settings.SpaceCraft = 2;
 }
 
 // The main window over the whole 1920 x 1080 screen: full screen where the
@@ -190,7 +177,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: run_cost eight|intro [seconds] | check [steps] [shot.png]\n");
         return 2;
     }
-    SetUpSettings();
+    SetUpDemoSettings();
     MW& mw = MW::instance();
     ShowFullScreen(mw);
     if (mode == "check")
