@@ -6,15 +6,20 @@
 
 #include <QPainter>
 
+// A full-screen sky is several megabytes: the old one goes before the new
+// one is made, so that two never live side by side.
 void MW::SetBgkPicture(const QImage& picture, SkySurface& canvas)
 {
     if (picture.isNull())
         return;
+    canvas.SetBackdrop(QImage());
     canvas.SetBackdrop(FitPictureToSize(picture, canvas.size()));
 }
 
 void MW::SetSkyPicture()
 {
+    // Made anew below from whatever backdrop the surface ends up with.
+    SavedBackdrop = QImage();
     const QImage& sky = App::instance().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
     SetBgkPicture(sky, *m_win);
     // The clean copy always has the surface's size: when the sky could not

@@ -134,8 +134,9 @@ TEST(DrawTrajectories, SegmentsFarApartChangeOnlyTheirOwnPatches)
     EXPECT_TRUE(changed.contains(QPoint(1901, 1070)));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (QColor(image.pixel(x, y)) != kSky)
+            if (QColor(image.pixel(x, y)) != kSky) {
                 ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+            }
         }
     }
 }

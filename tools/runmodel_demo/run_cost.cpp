@@ -40,15 +40,16 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The process's peak resident memory in megabytes, from /proc.
-double PeakMegabytes()
+// The process's peak (VmHWM) or present (VmRSS) resident memory in
+// megabytes, from /proc.
+double MemoryMegabytes(const QByteArray& field = "VmHWM:")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1.0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1.0;
 }
@@ -122,10 +123,10 @@ int Measure(MW& mw, bool intro, double seconds)
     const double idle = CpuSeconds() - idleFrom;
 
     std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.1f us CPU per step, %.1f %% of a core running, "
-                "%.2f %% stopped, VmHWM %.1f MB\n",
+                "%.2f %% stopped, VmHWM %.1f MB (VmRSS %.1f MB)\n",
                 intro ? "introduction" : "figure-eight", qPrintable(QGuiApplication::platformName()),
                 mw.Win()->width(), mw.Win()->height(), wall, steps / wall, steps > 0 ? cpu / steps * 1e6 : 0.0,
-                cpu / wall * 100.0, idle / (ms / 1000.0) * 100.0, PeakMegabytes());
+                cpu / wall * 100.0, idle / (ms / 1000.0) * 100.0, MemoryMegabytes(), MemoryMegabytes("VmRSS:"));
     return 0;
 }
 
