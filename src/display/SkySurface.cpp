@@ -30,7 +30,10 @@ void SkySurface::RepaintRegion(const QRegion& region)
 }
 
 // Paints the rectangles of the region one by one: their bounding rectangle
-// would copy everything between a few small changes far apart.
+// would copy everything between a few small changes far apart. Each is
+// painted with its own rectangle as the clip: under the region's clip the
+// copy would go span by span through the general blending path (split over
+// worker threads when large) instead of one straight copy per line.
 void SkySurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -43,9 +46,12 @@ void SkySurface::paintEvent(QPaintEvent* event)
     const QRect backdrop = m_backdrop.rect();
     for (const QRect& r : area) {
         const QRect covered = r.intersected(backdrop);
-        if (!covered.isEmpty())
-            painter.drawImage(covered.topLeft(), m_backdrop, covered);
+        if (covered.isEmpty())
+            continue;
+        painter.setClipRect(covered);
+        painter.drawImage(covered.topLeft(), m_backdrop, covered);
     }
+    painter.setClipping(false);
     // Parts of the surface the backdrop does not reach (it is being resized).
     if (!backdrop.contains(area.boundingRect())) {
         for (const QRect& r : area.subtracted(QRegion(backdrop)))

@@ -96,8 +96,24 @@ void Wait(int ms)
     loop.exec();
 }
 
+// Counts the paints of the drawing surface.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 int Measure(MW& mw, bool intro, double seconds)
 {
+    PaintCounter counter;
+    mw.Win()->installEventFilter(&counter);
     if (intro)
         mw.InitIndroduction();
     else
@@ -107,6 +123,7 @@ int Measure(MW& mw, bool intro, double seconds)
 
     const int ms = static_cast<int>(seconds * 1000.0);
     const auto stepsFrom = mw.Run.Index;
+    const long paintsFrom = counter.paints;
     const double cpuFrom = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
@@ -114,6 +131,7 @@ int Measure(MW& mw, bool intro, double seconds)
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const double cpu = CpuSeconds() - cpuFrom;
     const double steps = static_cast<double>(mw.Run.Index - stepsFrom);
+    const double paints = static_cast<double>(counter.paints - paintsFrom);
 
     mw.Timer1()->stop();
     mw.Run.TimerMayGo = false;
@@ -122,10 +140,11 @@ int Measure(MW& mw, bool intro, double seconds)
     Wait(ms);
     const double idle = CpuSeconds() - idleFrom;
 
-    std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.1f us CPU per step, %.1f %% of a core running, "
-                "%.2f %% stopped, VmHWM %.1f MB (VmRSS %.1f MB)\n",
+    std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.0f paints/s, %.1f us CPU per step, %.1f %% of a core "
+                "running, %.2f %% stopped, VmHWM %.1f MB (VmRSS %.1f MB)\n",
                 intro ? "introduction" : "figure-eight", qPrintable(QGuiApplication::platformName()),
-                mw.Win()->width(), mw.Win()->height(), wall, steps / wall, steps > 0 ? cpu / steps * 1e6 : 0.0,
+                mw.Win()->width(), mw.Win()->height(), wall, steps / wall, paints / wall,
+                steps > 0 ? cpu / steps * 1e6 : 0.0,
                 cpu / wall * 100.0, idle / (ms / 1000.0) * 100.0, MemoryMegabytes(), MemoryMegabytes("VmRSS:"));
     return 0;
 }
