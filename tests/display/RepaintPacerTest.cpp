@@ -58,4 +58,25 @@ TEST(RepaintPacer, GathersRequestsWithinAFrameIntoOnePaint)
     EXPECT_EQ(window.paints, before + 2);
 }
 
+// A repaint asked for at once still paints, at once after a quiet spell
+// and at the end of the frame within one.
+TEST(RepaintPacer, ImmediateRepaintsStillPaint)
+{
+    CountingWindow window;
+    window.resize(100, 100);
+    RepaintPacer::Pace(window);
+    window.show();
+    ASSERT_TRUE(ProcessUntil([&] { return window.paints > 0; }));
+    int before = window.paints;
+    window.repaint();
+    window.repaint();
+    EXPECT_TRUE(ProcessUntil([&] { return window.paints >= before + 1; }));
+    before = window.paints;
+    QElapsedTimer quiet;
+    quiet.start();
+    ProcessUntil([&] { return quiet.elapsed() > 100; });
+    window.repaint();
+    EXPECT_EQ(window.paints, before + 1);
+}
+
 } // namespace

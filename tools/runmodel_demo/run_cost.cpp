@@ -174,8 +174,9 @@ int Check(MW& mw, int steps, const QString& shot)
     }
     Wait(100);
     const QImage stepped = OnScreen(mw);
-    mw.repaint();
-    CompteurWin::instance().repaint();
+    mw.Win()->update();
+    mw.update();
+    CompteurWin::instance().update();
     Wait(100);
     const QImage whole = OnScreen(mw);
     if (!shot.isEmpty())
