@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "display/CompteurWin.h"
+#include "display/RepaintPacer.h"
 #include "i18n/RadudBasic.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ MW::MW(QWidget* parent)
     m_win->setObjectName(QStringLiteral("Win"));
     setCentralWidget(m_win);
     m_win->SetEventHandler(this);
+    RepaintPacer::Pace(*this);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -75,7 +75,7 @@ void MW::ResizePlanet(std::int32_t i, std::int32_t size)
 
 void MW::DrawTrajectoriesOnBackDrop()
 {
-    m_win->RepaintRect(DrawTrajectories(m_win->Backdrop(), Planet));
+    m_win->RepaintRegion(DrawTrajectories(m_win->Backdrop(), Planet));
 }
 
 void MW::PlaceSprite(std::int32_t i)
@@ -85,8 +85,12 @@ void MW::PlaceSprite(std::int32_t i)
     TPlanet& body = Planet[static_cast<std::size_t>(i)];
     if (!body.PixShape)
         return;
-    const QPoint corner = SpriteCornerFor(body.Pos, body.Size, Left(), Top());
-    body.PixShape->SetLeftTop(corner.x(), corner.y());
+    const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
+    // Most steps of a run move a body by less than a pixel; moving the
+    // sprite to where it stands would still mark its square for repainting.
+    if (body.PixShape->pos() != corner - origin)
+        body.PixShape->SetLeftTop(corner.x(), corner.y());
 }
 
 void MW::PlaceSprites()

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "display/CompteurWin.h"
+#include "display/RepaintPacer.h"
 #include "display/RunModelLinks.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
@@ -91,6 +92,8 @@ void MW::SetInitialsConditions()
 void MW::LayOutTimeWindow(const QString& conditionTitle)
 {
     CompteurWin& window = CompteurWin::instance();
+    // The run rewrites the time every step; the window shows it once a frame.
+    RepaintPacer::Pace(window);
     window.StackLines();
     window.LabelCondition()->setText(conditionTitle);
     window.STMousePos()->clear();

@@ -140,21 +140,34 @@ void MW::RunStep()
     }
 }
 
+namespace {
+
+// Most steps leave a line's text as it was; setting it anyway would lay the
+// text out and repaint the line again.
+template <typename Line>
+void SetChangedText(Line* line, const QString& text)
+{
+    if (line->text() != text)
+        line->setText(text);
+}
+
+} // namespace
+
 void MW::WriteTimeWindow()
 {
     CompteurWin& window = CompteurWin::instance();
     const InterfaceTexts& texts = radud().texts();
     const TimeWindowTexts lines{texts};
-    window.EFTime()->setText(lines.Time(Run.Time));
+    SetChangedText(window.EFTime(), lines.Time(Run.Time));
     if (Run.MotionIsPeriodic) {
-        window.LabelPeriodic()->setText(texts.PeriodicMotion);
-        window.LabelPeriode()->setText(lines.Period(Run.Period));
+        SetChangedText(window.LabelPeriodic(), texts.PeriodicMotion);
+        SetChangedText(window.LabelPeriode(), lines.Period(Run.Period));
     } else if (Run.Index > 10) {
         CheckIfPeriodic();
     }
     const std::int32_t method = dataPlanets().MethodeDeCalcul;
     const double days = method == 0 ? 365.25 * Run.Pas : method == 1 ? 365.25 * rungeMod().NextStep : 0.0;
-    window.LabelPas()->setText(lines.Step(days));
+    SetChangedText(window.LabelPas(), lines.Step(days));
 }
 
 void MW::AskWhetherToGoOn()

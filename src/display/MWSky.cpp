@@ -6,15 +6,48 @@
 
 #include <QPainter>
 
+#include <cstring>
+
+namespace {
+
+// Copies source's pixels into target, reusing target's memory when it has
+// the same size and format.
+void CopyPixelsInto(const QImage& source, QImage& target)
+{
+    if (target.size() != source.size() || target.format() != source.format()
+        || target.bytesPerLine() != source.bytesPerLine()) {
+        target = QImage();
+        target = source.copy();
+        return;
+    }
+    std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+}
+
+} // namespace
+
+// A full-screen sky is several megabytes. A sky of the same size is fitted
+// into the images already there; otherwise the old one goes before the new
+// one is made. Two never live side by side, and the memory freed is not left
+// in pieces too small for the next sky.
 void MW::SetBgkPicture(const QImage& picture, SkySurface& canvas)
 {
     if (picture.isNull())
         return;
+    if (canvas.HasBackdrop() && canvas.Backdrop().size() == canvas.size()
+        && canvas.Backdrop().format() == QImage::Format_RGB32) {
+        FitPictureInto(picture, canvas.Backdrop());
+        canvas.RepaintRect(canvas.rect());
+        return;
+    }
+    canvas.SetBackdrop(QImage());
     canvas.SetBackdrop(FitPictureToSize(picture, canvas.size()));
 }
 
 void MW::SetSkyPicture()
 {
+    // Remade below from whatever backdrop the surface ends up with.
+    if (SavedBackdrop.size() != m_win->size())
+        SavedBackdrop = QImage();
     const QImage& sky = App::instance().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
     SetBgkPicture(sky, *m_win);
     // The clean copy always has the surface's size: when the sky could not
@@ -26,7 +59,7 @@ void MW::SetSkyPicture()
         return;
     }
     if (m_win->HasBackdrop() && m_win->Backdrop().size() == size) {
-        SavedBackdrop = m_win->Backdrop().copy();
+        CopyPixelsInto(m_win->Backdrop(), SavedBackdrop);
         return;
     }
     SavedBackdrop = QImage(size, QImage::Format_RGB32);

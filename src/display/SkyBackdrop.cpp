@@ -30,11 +30,19 @@ QImage FitPictureToSize(const QImage& picture, const QSize& size)
 {
     if (picture.isNull() || size.width() < 1 || size.height() < 1)
         return QImage();
-    const QRect source = SkySourceRect(picture.width(), picture.height(), size.width(), size.height());
     QImage fitted(size, QImage::Format_RGB32);
-    fitted.fill(Qt::black);
-    QPainter painter(&fitted);
+    FitPictureInto(picture, fitted);
+    return fitted;
+}
+
+void FitPictureInto(const QImage& picture, QImage& target)
+{
+    if (picture.isNull() || target.isNull())
+        return;
+    const QSize size = target.size();
+    const QRect source = SkySourceRect(picture.width(), picture.height(), size.width(), size.height());
+    target.fill(Qt::black);
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), size), picture, source);
-    return fitted;
 }

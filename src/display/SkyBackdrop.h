@@ -13,3 +13,7 @@ QRect SkySourceRect(int pw, int ph, int cw, int ch);
 // the given size. A null picture gives a null image; an empty size gives a
 // null image too.
 QImage FitPictureToSize(const QImage& picture, const QSize& size);
+
+// The same fitted picture painted over target (an opaque image), in place:
+// no new image is made. A null picture or target is left alone.
+void FitPictureInto(const QImage& picture, QImage& target);

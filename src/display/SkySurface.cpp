@@ -23,19 +23,40 @@ void SkySurface::RepaintRect(const QRect& rect)
         update(rect);
 }
 
+void SkySurface::RepaintRegion(const QRegion& region)
+{
+    if (!region.isEmpty())
+        update(region);
+}
+
+// Paints the rectangles of the region one by one: their bounding rectangle
+// would copy everything between a few small changes far apart. Each is
+// painted with its own rectangle as the clip: under the region's clip the
+// copy would go span by span through the general blending path (split over
+// worker threads when large) instead of one straight copy per line.
 void SkySurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
+    const QRegion& area = event->region();
     if (m_backdrop.isNull()) {
-        painter.fillRect(area, Qt::black);
+        for (const QRect& r : area)
+            painter.fillRect(r, Qt::black);
         return;
     }
-    painter.drawImage(area, m_backdrop, area);
+    const QRect backdrop = m_backdrop.rect();
+    for (const QRect& r : area) {
+        const QRect covered = r.intersected(backdrop);
+        if (covered.isEmpty())
+            continue;
+        painter.setClipRect(covered);
+        painter.drawImage(covered.topLeft(), m_backdrop, covered);
+    }
+    painter.setClipping(false);
     // Parts of the surface the backdrop does not reach (it is being resized).
-    const QRegion uncovered = QRegion(area).subtracted(QRegion(m_backdrop.rect()));
-    for (const QRect& r : uncovered)
-        painter.fillRect(r, Qt::black);
+    if (!backdrop.contains(area.boundingRect())) {
+        for (const QRect& r : area.subtracted(QRegion(backdrop)))
+            painter.fillRect(r, Qt::black);
+    }
 }
 
 void SkySurface::mousePressEvent(QMouseEvent* event)

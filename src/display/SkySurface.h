@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -31,8 +32,9 @@ public:
     const QImage& Backdrop() const { return m_backdrop; }
     // Replaces the backdrop and shows it whole.
     void SetBackdrop(const QImage& backdrop);
-    // The backdrop's pixels inside rect have changed.
+    // The backdrop's pixels inside rect (or region) have changed.
     void RepaintRect(const QRect& rect);
+    void RepaintRegion(const QRegion& region);
 
     void SetEventHandler(SurfaceEvents* handler) { m_handler = handler; }
 

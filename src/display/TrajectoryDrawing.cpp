@@ -17,12 +17,12 @@ int UsablePenWidth(int penSize)
     return std::clamp(penSize, 1, kLargestPenWidth);
 }
 
-QRect DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
+QRegion DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
 {
     if (backdrop.isNull())
-        return QRect();
+        return QRegion();
     const QRectF area(backdrop.rect());
-    QRectF changed;
+    QRegion changed;
     QPainter painter;
     for (const TPlanet& body : bodies) {
         if (!body.Traj.Visible)
@@ -41,7 +41,7 @@ QRect DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
             painter.drawPoint(from);
         else
             painter.drawLine(QLineF(from, to));
-        changed = changed.united(bounds.intersected(area));
+        changed += bounds.intersected(area).toAlignedRect();
     }
-    return changed.toAlignedRect();
+    return changed;
 }

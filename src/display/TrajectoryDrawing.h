@@ -3,15 +3,17 @@
 #include "display/TPlanet.h"
 
 #include <QImage>
-#include <QRect>
+#include <QRegion>
 
 #include <vector>
 
 // Adds to the backdrop, for every body whose trajectory is visible, the
 // segment from its previous to its present pixel position in its colour and
 // pen width, centred on the positions with round ends (a segment whose ends
-// coincide is a dot). Returns the rectangle of backdrop pixels that changed.
-QRect DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies);
+// coincide is a dot). Returns the backdrop pixels that changed: one small
+// rectangle per segment, never their bounding rectangle, since three short
+// segments far apart would otherwise repaint most of the surface.
+QRegion DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies);
 
 // The pen width actually used for a style's width: widths below 1 (for
 // instance from a damaged file) draw as 1, and absurd ones are capped.

@@ -39,13 +39,13 @@ TEST(DrawTrajectories, OnePixelPenDrawsTheSegmentOnTheBodyPixels)
     QImage image = sky();
     std::vector<TPlanet> bodies;
     bodies.push_back(body(TPt(20, 30), TPt(60, 30), QColor(255, 0, 255), 1));
-    const QRect changed = DrawTrajectories(image, bodies);
+    const QRegion changed = DrawTrajectories(image, bodies);
     for (int x = 20; x <= 60; ++x)
         EXPECT_EQ(QColor(image.pixel(x, 30)), QColor(255, 0, 255)) << x;
     EXPECT_EQ(QColor(image.pixel(40, 29)), kSky);
     EXPECT_EQ(QColor(image.pixel(40, 31)), kSky);
     EXPECT_EQ(countColour(image, QColor(255, 0, 255)), 41);
-    EXPECT_TRUE(changed.contains(QRect(20, 30, 41, 1)));
+    EXPECT_TRUE(QRegion(20, 30, 41, 1).subtracted(changed).isEmpty());
     EXPECT_FALSE(changed.contains(QPoint(100, 100)));
 }
 
@@ -112,9 +112,33 @@ TEST(DrawTrajectories, SegmentLeavingTheSurfaceIsClipped)
     QImage image = sky();
     std::vector<TPlanet> bodies;
     bodies.push_back(body(TPt(100, 75), TPt(2147483647, 75), QColor(255, 0, 255), 1));
-    const QRect changed = DrawTrajectories(image, bodies);
+    const QRegion changed = DrawTrajectories(image, bodies);
     EXPECT_EQ(QColor(image.pixel(199, 75)), QColor(255, 0, 255));
-    EXPECT_TRUE(image.rect().contains(changed));
+    EXPECT_TRUE(image.rect().contains(changed.boundingRect()));
+}
+
+// Short segments in opposite corners change two small patches, not the
+// stretch of sky between them.
+TEST(DrawTrajectories, SegmentsFarApartChangeOnlyTheirOwnPatches)
+{
+    QImage image = sky(1920, 1080);
+    std::vector<TPlanet> bodies;
+    bodies.push_back(body(TPt(10, 10), TPt(12, 11), QColor(255, 0, 255), 2));
+    bodies.push_back(body(TPt(1900, 1070), TPt(1902, 1069), QColor(255, 255, 0), 2));
+    const QRegion changed = DrawTrajectories(image, bodies);
+    qint64 area = 0;
+    for (const QRect& r : changed)
+        area += qint64(r.width()) * r.height();
+    EXPECT_LE(area, 2 * 10 * 10);
+    EXPECT_TRUE(changed.contains(QPoint(11, 10)));
+    EXPECT_TRUE(changed.contains(QPoint(1901, 1070)));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)) != kSky) {
+                ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(DrawTrajectories, NoBackdropNoDrawing)

@@ -1,10 +1,9 @@
 // Sets the figure-eight preset up ("eight") or the introduction ("intro") on
 // the shared main window, lets the 1 ms step timer run for a few seconds,
 // then saves a grab of the screen to the path given (if any) and quits.
-#include "app/App.h"
+#include "DemoSettings.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
-#include "i18n/RadudBasic.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,14 +19,7 @@ int main(int argc, char** argv)
     const bool intro = argc > 1 && std::strcmp(argv[1], "intro") == 0;
     const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
-    radud().Langage = 0;
-    radud().SetLangage();
-    App& settings = App::instance();
-    settings.SkyBackgroundIsStandard = true;
-    settings.ScreenFactor = 1.0;
-    settings.SetIntroductionDefaults();
-    settings.PenSize1 = settings.PenSize2 = settings.PenSize3 = 2;
-    settings.SpaceCraft = 2;
+    SetUpDemoSettings();
 
     MW& mw = MW::instance();
     mw.resize(1400, 850);

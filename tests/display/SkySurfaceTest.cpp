@@ -1,0 +1,62 @@
+#include "display/SkySurface.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the window system was last given to show for the surface's window.
+QImage Shown(SkySurface& surface)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage();
+}
+
+QImage Filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Two changes in opposite corners repaint those corners only: a change
+// between them that nobody reported stays unseen, so the stretch between
+// the corners was not repainted.
+TEST(SkySurface, RepaintsOnlyTheRectanglesOfTheRegion)
+{
+    SkySurface surface;
+    surface.resize(400, 300);
+    surface.SetBackdrop(Filled(surface.size(), QColor(0, 0, 40)));
+    surface.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Shown(surface).pixelColor(200, 150), QColor(0, 0, 40));
+
+    surface.Backdrop().setPixelColor(5, 5, Qt::red);
+    surface.Backdrop().setPixelColor(394, 294, Qt::green);
+    surface.Backdrop().setPixelColor(200, 150, Qt::white);
+    QRegion changed(2, 2, 8, 8);
+    changed += QRect(390, 290, 8, 8);
+    surface.RepaintRegion(changed);
+    QCoreApplication::processEvents();
+
+    const QImage shown = Shown(surface);
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(394, 294), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(200, 150), QColor(0, 0, 40));
+}
+
+TEST(SkySurface, AreaBeyondASmallerBackdropIsBlack)
+{
+    SkySurface surface;
+    surface.resize(200, 100);
+    surface.SetBackdrop(Filled(QSize(100, 100), Qt::white));
+    surface.show();
+    QCoreApplication::processEvents();
+    const QImage shown = Shown(surface);
+    EXPECT_EQ(shown.pixelColor(50, 50), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(150, 50), QColor(Qt::black));
+}
+
+} // namespace

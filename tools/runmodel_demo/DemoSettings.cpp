@@ -1,0 +1,16 @@
+#include "DemoSettings.h"
+
+#include "app/App.h"
+#include "i18n/RadudBasic.h"
+
+void SetUpDemoSettings()
+{
+    radud().Langage = 0;
+    radud().SetLangage();
+    App& settings = App::instance();
+    settings.SkyBackgroundIsStandard = true;
+    settings.ScreenFactor = 1.0;
+    settings.SetIntroductionDefaults();
+    settings.PenSize1 = settings.PenSize2 = settings.PenSize3 = 2;
+    settings.SpaceCraft = 2;
+}

@@ -1,0 +1,207 @@
+// What a running simulation costs, measured on the real main window with its
+// time window and sprites at 1920 x 1080:
+//   run_cost eight|intro [seconds]   the figure-eight run or the introduction,
+//       driven by the 1 ms step timer for the given seconds (10 by default),
+//       then as long again stopped; prints steps per second, CPU per step
+//       (user + system, every thread), the CPU while stopped and VmHWM.
+//   run_cost check [steps] [shot.png]   the figure-eight for a fixed number of
+//       steps (2000 by default), each followed by its repaint; prints a
+//       checksum of what is on screen and whether it matches a full repaint
+//       of the window, and saves the picture if a path is given. Exits 1 on a
+//       mismatch.
+#include "DemoSettings.h"
+#include "display/CompteurWin.h"
+#include "display/MW.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr QSize kScreen(1920, 1080);
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The process's peak (VmHWM) or present (VmRSS) resident memory in
+// megabytes, from /proc.
+double MemoryMegabytes(const QByteArray& field = "VmHWM:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1.0;
+}
+
+// The main window over the whole 1920 x 1080 screen: full screen where the
+// screen is that large, else (offscreen) a window of that size at 0, 0.
+void ShowFullScreen(MW& mw)
+{
+    // Without a window manager (a bare Xvfb) full screen alone keeps the
+    // window's size, so the geometry is set as well.
+    mw.setGeometry(QRect(QPoint(0, 0), kScreen));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().size() == kScreen)
+        mw.showFullScreen();
+    else
+        mw.show();
+    QApplication::processEvents();
+    mw.SetSkyPicture();
+    QApplication::processEvents();
+}
+
+void StartEight(MW& mw)
+{
+    mw.Timer1()->stop();
+    mw.Run.TimerMayGo = false;
+    mw.StartChenciner(); // the conditions dialog answers OK unchanged
+    CompteurWin& time = CompteurWin::instance();
+    time.move(1500, 60);
+    time.show();
+    QApplication::processEvents();
+}
+
+void Go(MW& mw)
+{
+    mw.Timer1()->start();
+    mw.Run.TimerMayGo = true;
+}
+
+// Lets the event loop run for ms milliseconds, sleeping while it has nothing to do.
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Counts the paints of the drawing surface.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+int Measure(MW& mw, bool intro, double seconds)
+{
+    PaintCounter counter;
+    mw.Win()->installEventFilter(&counter);
+    if (intro)
+        mw.InitIndroduction();
+    else
+        StartEight(mw);
+    Go(mw);
+    Wait(500); // the first frames show every sprite and the whole window
+
+    const int ms = static_cast<int>(seconds * 1000.0);
+    const auto stepsFrom = mw.Run.Index;
+    const long paintsFrom = counter.paints;
+    const double cpuFrom = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    Wait(ms);
+    const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const double cpu = CpuSeconds() - cpuFrom;
+    const double steps = static_cast<double>(mw.Run.Index - stepsFrom);
+    const double paints = static_cast<double>(counter.paints - paintsFrom);
+
+    mw.Timer1()->stop();
+    mw.Run.TimerMayGo = false;
+    Wait(300);
+    const double idleFrom = CpuSeconds();
+    Wait(ms);
+    const double idle = CpuSeconds() - idleFrom;
+
+    std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.0f paints/s, %.1f us CPU per step, %.1f %% of a core "
+                "running, %.2f %% stopped, VmHWM %.1f MB (VmRSS %.1f MB)\n",
+                intro ? "introduction" : "figure-eight", qPrintable(QGuiApplication::platformName()),
+                mw.Win()->width(), mw.Win()->height(), wall, steps / wall, paints / wall,
+                steps > 0 ? cpu / steps * 1e6 : 0.0,
+                cpu / wall * 100.0, idle / (ms / 1000.0) * 100.0, MemoryMegabytes(), MemoryMegabytes("VmRSS:"));
+    return 0;
+}
+
+QImage OnScreen(MW& mw)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(mw.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray Checksum(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().left(16);
+}
+
+int Check(MW& mw, int steps, const QString& shot)
+{
+    StartEight(mw);
+    Go(mw);
+    mw.Timer1()->stop();
+    for (int i = 0; i < steps; ++i) {
+        mw.Timer1_Action();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    Wait(100);
+    const QImage stepped = OnScreen(mw);
+    mw.Win()->update();
+    mw.update();
+    CompteurWin::instance().update();
+    Wait(100);
+    const QImage whole = OnScreen(mw);
+    if (!shot.isEmpty())
+        stepped.save(shot);
+    const bool same = stepped == whole;
+    std::printf("figure-eight after %d steps on %s: %dx%d picture %s, %s a full repaint\n", steps,
+                qPrintable(QGuiApplication::platformName()), stepped.width(), stepped.height(),
+                Checksum(stepped).constData(), same ? "same as" : "DIFFERENT from");
+    return same ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
+    if (mode != "eight" && mode != "intro" && mode != "check") {
+        std::fprintf(stderr, "usage: run_cost eight|intro [seconds] | check [steps] [shot.png]\n");
+        return 2;
+    }
+    SetUpDemoSettings();
+    MW& mw = MW::instance();
+    ShowFullScreen(mw);
+    if (mode == "check")
+        return Check(mw, argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    return Measure(mw, mode == "intro", argc > 2 ? std::atof(argv[2]) : 10.0);
+}
