@@ -20,7 +20,11 @@ protected:
         ASSERT_EQ(MW::existingInstance(), nullptr) << "another main window is still alive";
         mw = std::make_unique<MW>();
         mw->setMenuBar(&bar);
-        bar.Item(QStringLiteral("ToolMenu"))->setVisible(true);
+        // The run's items, shown and usable as during a run.
+        for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"}) {
+            bar.Item(QString::fromLatin1(name))->setVisible(true);
+            bar.Item(QString::fromLatin1(name))->setEnabled(true);
+        }
         mw->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
         CompteurWin& time = CompteurWin::instance();

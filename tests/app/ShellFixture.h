@@ -2,6 +2,7 @@
 
 #include "FakeRunWindow.h"
 #include "support/RecordingMessages.h"
+#include "support/SavedMenuBar.h"
 
 #include "app/App.h"
 #include "app/ShellSeams.h"
@@ -12,7 +13,8 @@
 #include <vector>
 
 // The one application object with a fresh fake window, a test clock that
-// only moves when the shell waits, and no platform service reached.
+// only moves when the shell waits, no platform service reached, and the
+// menu bar's items as the test found them once it ends.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +48,8 @@ protected:
         ShellSeams::Reset();
     }
 
+    // First member, so the bar is put back after everything else is gone.
+    SavedMenuBar savedMenuBar;
     FakeRunWindow window;
     std::int32_t ticks = 0;
     std::vector<int> waits;

@@ -8,16 +8,20 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 TEST(MWInstance, OneSharedHiddenWindow)
 {
-    MW& first = MW::instance();
-    EXPECT_EQ(&first, &MW::instance());
-    EXPECT_TRUE(first.isHidden());
-    EXPECT_NE(first.Win(), nullptr);
-    EXPECT_NE(first.Timer1(), nullptr);
+    // The window made here is kept for the program's whole run: it goes at
+    // the end, so later tests can make the program's window themselves.
+    ASSERT_EQ(MW::existingInstance(), nullptr) << "another main window is still alive";
+    const std::unique_ptr<MW> first(&MW::instance());
+    EXPECT_EQ(first.get(), &MW::instance());
+    EXPECT_TRUE(first->isHidden());
+    EXPECT_NE(first->Win(), nullptr);
+    EXPECT_NE(first->Timer1(), nullptr);
 }
 
 TEST(MWInstance, TheWindowTheProgramMakesFirstIsTheSharedOne)

@@ -95,6 +95,8 @@ TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)
     log.resize(700, 400);
     log.layout()->activate();
     EXPECT_EQ(log.List()->geometry(), QRect(20, 14, 660, 366));
+    // The window lives as long as the program: later tests find it as made.
+    log.resize(500, 180);
 
     radud().Langage = 1;
     radud().SetLangage();

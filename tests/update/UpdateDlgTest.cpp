@@ -30,7 +30,9 @@ protected:
     }
     void TearDown() override
     {
-        dlg.DoAbort();
+        // The dialog is the program's one instance: a search leaves its
+        // controls placed and shown, so the next test gets a new dialog.
+        delete &dlg;
         UpdateSeams::Reset();
     }
 
