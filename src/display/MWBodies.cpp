@@ -6,6 +6,7 @@
 #include "display/SpritePlacement.h"
 #include "display/TrajectoryDrawing.h"
 #include "engine/DataPlanets.h"
+#include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
 namespace {
@@ -89,7 +90,11 @@ void MW::PlaceSprite(std::int32_t i)
     const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
     // Most steps of a run move a body by less than a pixel; moving the
     // sprite to where it stands would still mark its square for repainting.
-    if (body.PixShape->pos() != corner - origin)
+    // The corner saturates far outside the sky, so the place on the surface
+    // is worked out in 64 bits.
+    const QPoint onSurface(SaturatedInt32(std::int64_t{corner.x()} - origin.x()),
+                           SaturatedInt32(std::int64_t{corner.y()} - origin.y()));
+    if (body.PixShape->pos() != onSurface)
         body.PixShape->SetLeftTop(corner.x(), corner.y());
 }
 
