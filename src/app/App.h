@@ -49,6 +49,9 @@ public:
 
     // Menus and quitting.
     void UpdateMenus();
+    // Shows (true, a run) or hides (false, the introduction) the Action menu,
+    // the calculation-conditions item and the time-window item.
+    void ShowRunMenus(bool inRun);
     bool DoClose();
     bool Event_CancelClose() { return DoClose(); }
     // The quit command: quits unless a close request is refused.

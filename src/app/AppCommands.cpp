@@ -10,6 +10,7 @@
 #include "settings/AboutDlg.h"
 #include "update/SparkleModule.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -147,6 +148,18 @@ void App::UpdateMenus()
     bar.Item(QStringLiteral("CIFromFileMenu"))->setVisible(haveConditions);
     bar.Item(QStringLiteral("SaveCIMenu"))->setVisible(RadudBasic::instance().CalculConditionsHaveChanged);
     bar.Item(QStringLiteral("ToolMenu"))->setVisible(m_runWindow && m_runWindow->Mode() == 1);
+}
+
+void App::ShowRunMenus(bool inRun)
+{
+    MainMenuBar& bar = MainMenuBar::instance();
+    for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"}) {
+        if (QAction* item = bar.Item(QString::fromLatin1(name)))
+            item->setVisible(inRun);
+    }
+    // The time-window item is usable in a run only.
+    if (QAction* item = bar.Item(QStringLiteral("ShowHideTimeMenu")))
+        item->setEnabled(inRun);
 }
 
 bool App::DoClose()

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowLinks.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
 #include "files/ConditionsFile.h"

@@ -1,11 +1,9 @@
 #include "app/MainWindowLink.h"
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/MainWindowLinks.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
-#include "display/RunModelLinks.h"
 #include "engine/DataPlanets.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
@@ -19,19 +17,11 @@ MainWindowLink::MainWindowLink(MW& window)
     : m_window(window)
 {
     WireConditionsFiles();
-    WireRunModel();
-    App& app = App::instance();
-    QObject::connect(&app, &App::skyPictureLoaded, &m_window, [this](const QImage& picture) {
-        m_window.SkyPict = picture;
-        m_window.SetSkyPicture();
-    });
-    QObject::connect(&m_window, &MW::bodyEditRequested, &app, &App::BodyPressed);
 }
 
 MainWindowLink::~MainWindowLink()
 {
     mainWindowLinks() = MainWindowLinks();
-    RunModelLinks::Reset();
 }
 
 void MainWindowLink::WireConditionsFiles()
@@ -72,22 +62,6 @@ void MainWindowLink::WireConditionsFiles()
     };
     links.SkyPict = [this] { return m_window.SkyPict; };
     links.SetSkyPict = [this](const QImage& picture) { m_window.SkyPict = picture; };
-}
-
-void MainWindowLink::WireRunModel()
-{
-    RunModelLinks::UpdateMenus = [] { App::instance().UpdateMenus(); };
-    RunModelLinks::ShowRunMenus = [](bool inRun) {
-        MainMenuBar& bar = MainMenuBar::instance();
-        for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"}) {
-            if (QAction* item = bar.Item(QString::fromLatin1(name)))
-                item->setVisible(inRun);
-        }
-        // The time-window item is usable in a run only.
-        if (QAction* item = bar.Item(QStringLiteral("ShowHideTimeMenu")))
-            item->setEnabled(inRun);
-    };
-    RunModelLinks::ReadInitialConditions = [] { return App::instance().ReadInitialConditions(); };
 }
 
 bool MainWindowLink::HasBody(int body) const

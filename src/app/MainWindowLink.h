@@ -64,7 +64,6 @@ public:
 
 private:
     void WireConditionsFiles();
-    void WireRunModel();
     bool HasBody(int body) const;
 
     MW& m_window;

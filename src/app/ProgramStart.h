@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class App;
 class MainWindowLink;
 class MW;
 
@@ -24,6 +25,8 @@ public:
     void PostOpen();
 
 private:
+    static void Wire(App& app, MW& window);
+
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;
 };

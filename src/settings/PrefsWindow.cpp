@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowLinks.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/STTextO.h"

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/MainWindowLink.h"
+#include "app/ProgramStart.h"
 #include "app/MainWindowLinks.h"
 #include "display/MW.h"
 
@@ -17,8 +17,8 @@ QAction* item(const char* name)
 
 TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduction)
 {
-    MW window;
-    MainWindowLink link(window);
+    ProgramStart program;
+    MW& window = program.Window();
 
     window.InitCalcul();
     for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"})
@@ -37,8 +37,8 @@ TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduct
 
 TEST(MainWindowLink, ASkyPictureHandedOverWaitsForTheNextSkyDrawing)
 {
-    MW window;
-    MainWindowLink link(window);
+    ProgramStart program;
+    MW& window = program.Window();
     window.resize(200, 100);
     window.SetSkyPicture();
     const QImage before = window.Win()->Backdrop().copy();
