@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/MainMenuBar.h"
-#include "app/MainWindowLinks.h"
 #include "app/RecentFilesMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "app/RunWindow.h"
@@ -103,7 +102,7 @@ bool App::SavePictMenu_Action()
 {
     AskPictureDlg& ask = AskPictureDlg::instance();
     ask.WithPicture = WithPicture;
-    ask.Scene = CanvasScene;
+    ask.Scene = [this] { return CanvasScene(); };
     ask.ShowModal();
     if (!ask.IsOk)
         return true;

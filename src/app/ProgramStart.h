@@ -5,6 +5,7 @@
 class App;
 class MainWindowLink;
 class MW;
+class RunWindow;
 
 // The program's own start: names the application, makes the application
 // object and its menu bar with every command bound, then the main window
@@ -25,7 +26,7 @@ public:
     void PostOpen();
 
 private:
-    static void Wire(App& app, MW& window);
+    static void Wire(App& app, MW& window, RunWindow& link);
 
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/MainWindowLink.h"
 #include "app/ProgramStart.h"
-#include "app/MainWindowLinks.h"
 #include "display/MW.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ TEST(MainWindowLink, ASkyPictureHandedOverWaitsForTheNextSkyDrawing)
 
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(QColor(250, 10, 10));
-    mainWindowLinks().SetSkyPict(picture);
+    program.Link().SetSkyPict(picture);
     EXPECT_EQ(window.SkyPict, picture);
-    EXPECT_EQ(mainWindowLinks().SkyPict(), picture);
+    EXPECT_EQ(program.Link().SkyPict(), picture);
     EXPECT_EQ(window.Win()->Backdrop(), before);
 }
