@@ -6,7 +6,6 @@
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
