@@ -14,7 +14,7 @@
 #include "app/MainMenuBar.h"
 #include "app/ProgramStart.h"
 #include "app/ShellSeams.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "dialogs/CIModifDlg.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
@@ -115,6 +115,7 @@ void BM_TrajectoriesAndSprites(benchmark::State& state)
     App::instance().ScreenFactor = 1.0;
     dataPlanets().Radius = {1.0, 0.8, 0.6};
     MW window;
+    window.UseSettings(App::instance());
     window.resize(kSurface);
     window.show();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/AppSettings.h"
+#include "files/PictureExport.h"
 
 #include <QImage>
 #include <QObject>
@@ -49,6 +50,9 @@ public:
 
     // Menus and quitting.
     void UpdateMenus();
+    // Shows (true, a run) or hides (false, the introduction) the Action menu,
+    // the calculation-conditions item and the time-window item.
+    void ShowRunMenus(bool inRun);
     bool DoClose();
     bool Event_CancelClose() { return DoClose(); }
     // The quit command: quits unless a close request is refused.
@@ -142,6 +146,8 @@ public:
     // A recent file: steps held, then loaded and launched, or forgotten with
     // a message when it is gone.
     void ReadThisFile(const QString& path);
+    // What the canvas shows now (empty without a main window).
+    ExportScene CanvasScene() const;
     // The canvas's picture, with the bodies when WithPicture is set.
     QImage CreateImage() const;
     // Writes the picture as a JPEG at quality 100; true when the write

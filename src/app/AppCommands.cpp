@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/MainMenuBar.h"
-#include "app/MainWindowLinks.h"
 #include "app/RecentFilesMenu.h"
 #include "recent/OpenRecentModule_200.h"
 #include "app/RunWindow.h"
@@ -10,6 +9,7 @@
 #include "settings/AboutDlg.h"
 #include "update/SparkleModule.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -102,7 +102,7 @@ bool App::SavePictMenu_Action()
 {
     AskPictureDlg& ask = AskPictureDlg::instance();
     ask.WithPicture = WithPicture;
-    ask.Scene = CanvasScene;
+    ask.Scene = [this] { return CanvasScene(); };
     ask.ShowModal();
     if (!ask.IsOk)
         return true;
@@ -147,6 +147,18 @@ void App::UpdateMenus()
     bar.Item(QStringLiteral("CIFromFileMenu"))->setVisible(haveConditions);
     bar.Item(QStringLiteral("SaveCIMenu"))->setVisible(RadudBasic::instance().CalculConditionsHaveChanged);
     bar.Item(QStringLiteral("ToolMenu"))->setVisible(m_runWindow && m_runWindow->Mode() == 1);
+}
+
+void App::ShowRunMenus(bool inRun)
+{
+    MainMenuBar& bar = MainMenuBar::instance();
+    for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"}) {
+        if (QAction* item = bar.Item(QString::fromLatin1(name)))
+            item->setVisible(inRun);
+    }
+    // The time-window item is usable in a run only.
+    if (QAction* item = bar.Item(QStringLiteral("ShowHideTimeMenu")))
+        item->setEnabled(inRun);
 }
 
 bool App::DoClose()

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/FileDialogs.h"
-#include "app/MainWindowLinks.h"
-#include "app/UserMessages.h"
+#include "app/RunWindow.h"
+#include "display/UserMessages.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
 #include "files/ConditionsFile.h"
@@ -27,7 +27,7 @@ void CopyPlainFields(const From& from, To& to)
     to.MethodeDeCalcul = from.MethodeDeCalcul;
 }
 
-ConditionsRecord CurrentConditions()
+ConditionsRecord CurrentConditions(const RunWindow* window)
 {
     const DataPlanets& data = dataPlanets();
     ConditionsRecord r;
@@ -35,10 +35,9 @@ ConditionsRecord CurrentConditions()
     std::copy_n(data.xInit.begin(), r.xInit.size(), r.xInit.begin());
     CopyPlainFields(data, r);
     r.PasMax = data.PasMax;
-    const MainWindowLinks& links = mainWindowLinks();
     for (int k = 0; k < 3; ++k) {
-        if (links.Trajectory)
-            r.Traj[k] = links.Trajectory(k);
+        if (window)
+            r.Traj[k] = window->Trajectory(k);
         if (!r.Traj[k].Visible)
             r.Traj[k].Visible = true;
     }
@@ -48,7 +47,7 @@ ConditionsRecord CurrentConditions()
 }
 
 // What a file does not carry keeps the value it had.
-void ApplyConditions(const ConditionsRecord& r)
+void ApplyConditions(const ConditionsRecord& r, RunWindow* window)
 {
     DataPlanets& data = dataPlanets();
     data.ConditionsStr = r.ConditionsStr.toStdString();
@@ -57,10 +56,9 @@ void ApplyConditions(const ConditionsRecord& r)
     runState().Pas = r.PasInitial;
     if (r.PasMax)
         data.PasMax = *r.PasMax;
-    const MainWindowLinks& links = mainWindowLinks();
     for (int k = 0; k < 3; ++k) {
-        if (links.SetTrajectory)
-            links.SetTrajectory(k, r.Traj[k]);
+        if (window)
+            window->SetTrajectory(k, r.Traj[k]);
     }
     if (r.Radius)
         std::copy(r.Radius->begin(), r.Radius->end(), data.Radius.begin());
@@ -80,12 +78,6 @@ QString WarningTitle()
 
 } // namespace
 
-MainWindowLinks& mainWindowLinks()
-{
-    static MainWindowLinks links;
-    return links;
-}
-
 void App::WriteInitialConditions()
 {
     const QString path = fileDialogs().saveFile(
@@ -93,7 +85,7 @@ void App::WriteInitialConditions()
         QStringLiteral("Inits") + RadudBasic::GetTimeStamp() + QStringLiteral(".txt"), QString());
     if (path.isEmpty())
         return;
-    const TextFileWrite write = WriteConditionsFile(path, CurrentConditions());
+    const TextFileWrite write = WriteConditionsFile(path, CurrentConditions(m_runWindow));
     if (!write.ok) {
         // Access denied names the folder the file was to go into.
         userMessages().warning(WarningTitle(),
@@ -122,7 +114,7 @@ bool App::LoadCI(const QString& path)
         return false;
     }
     CondFileName = ConditionsShownName(path);
-    ApplyConditions(read.parse.record);
+    ApplyConditions(read.parse.record, m_runWindow);
     OpenRecentModule_200::instance().AddRecent(QFileInfo(path).absoluteFilePath());
     WritePreferences();
     return true;
@@ -135,13 +127,16 @@ bool App::ReadInitialConditions()
 
 void App::ReadThisFile(const QString& path)
 {
-    const MainWindowLinks& links = mainWindowLinks();
-    if (links.HoldSteps)
-        links.HoldSteps();
+    if (m_runWindow) {
+        // Steps held: timer off, no new step, time window hidden.
+        m_runWindow->SetTimerEnabled(false);
+        m_runWindow->SetTimerMayGo(false);
+        m_runWindow->SetTimeWindowVisible(false);
+    }
     if (QFileInfo::exists(path)) {
         const bool ok = LoadCI(path);
-        if (links.LaunchPlanets)
-            links.LaunchPlanets(ok);
+        if (m_runWindow)
+            m_runWindow->LaunchPlanets(ok);
         return;
     }
     OpenRecentModule_200::instance().DeleteRecent(path);
@@ -150,17 +145,9 @@ void App::ReadThisFile(const QString& path)
                            + DisplayNameOf(path) + QStringLiteral(")."));
 }
 
-ExportScene CanvasScene()
+ExportScene App::CanvasScene() const
 {
-    const MainWindowLinks& links = mainWindowLinks();
-    ExportScene scene;
-    if (links.CanvasSize)
-        scene.Canvas = links.CanvasSize();
-    if (links.Backdrop)
-        scene.Backdrop = links.Backdrop();
-    if (links.Bodies)
-        scene.Bodies = links.Bodies();
-    return scene;
+    return m_runWindow ? m_runWindow->Scene() : ExportScene();
 }
 
 QImage App::CreateImage() const

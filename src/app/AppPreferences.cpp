@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/RunWindow.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "files/FileErrorCode.h"
 #include "files/FileErrorText.h"
 #include "files/PreferencesFile.h"

@@ -1,6 +1,6 @@
 #include "app/FileDialogs.h"
 
-#include "app/DialogParent.h"
+#include "display/DialogParent.h"
 
 #include <QDir>
 #include <QFileDialog>

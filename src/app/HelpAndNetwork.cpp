@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/ShellSeams.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "settings/AboutDlg.h"
 

@@ -1,16 +1,11 @@
 #include "app/MainWindowLink.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MainWindowLinks.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
-#include "display/RunModelLinks.h"
 #include "engine/DataPlanets.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -18,76 +13,6 @@
 MainWindowLink::MainWindowLink(MW& window)
     : m_window(window)
 {
-    WireConditionsFiles();
-    WireRunModel();
-    App& app = App::instance();
-    QObject::connect(&app, &App::skyPictureLoaded, &m_window, [this](const QImage& picture) {
-        m_window.SkyPict = picture;
-        m_window.SetSkyPicture();
-    });
-    QObject::connect(&m_window, &MW::bodyEditRequested, &app, &App::BodyPressed);
-}
-
-MainWindowLink::~MainWindowLink()
-{
-    mainWindowLinks() = MainWindowLinks();
-    RunModelLinks::Reset();
-}
-
-void MainWindowLink::WireConditionsFiles()
-{
-    MainWindowLinks& links = mainWindowLinks();
-    links.Trajectory = [this](int body) {
-        ConditionsTrajectory style;
-        if (HasBody(body)) {
-            const TColor& traj = m_window.Planet[body].Traj;
-            style.AColor = traj.AColor;
-            style.PenSize = traj.PenSize;
-            style.Visible = traj.Visible;
-        }
-        return style;
-    };
-    links.SetTrajectory = [this](int body, const ConditionsTrajectory& style) {
-        if (!HasBody(body))
-            return;
-        TColor& traj = m_window.Planet[body].Traj;
-        traj.AColor = style.AColor;
-        traj.PenSize = style.PenSize;
-        if (style.Visible)
-            traj.Visible = *style.Visible;
-    };
-    links.HoldSteps = [this] {
-        SetTimerEnabled(false);
-        SetTimerMayGo(false);
-        SetTimeWindowVisible(false);
-    };
-    links.LaunchPlanets = [this](bool ok) { m_window.LaunchPlanets(ok); };
-    links.CanvasSize = [this] { return m_window.Win()->size(); };
-    links.Backdrop = [this] { return m_window.Win()->Backdrop(); };
-    links.Bodies = [this] {
-        std::vector<ExportBody> bodies;
-        for (const TPlanet& planet : m_window.Planet)
-            bodies.push_back({QPoint(planet.Pos.x, planet.Pos.y), planet.Size, planet.Pict});
-        return bodies;
-    };
-    links.SkyPict = [this] { return m_window.SkyPict; };
-    links.SetSkyPict = [this](const QImage& picture) { m_window.SkyPict = picture; };
-}
-
-void MainWindowLink::WireRunModel()
-{
-    RunModelLinks::UpdateMenus = [] { App::instance().UpdateMenus(); };
-    RunModelLinks::ShowRunMenus = [](bool inRun) {
-        MainMenuBar& bar = MainMenuBar::instance();
-        for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"}) {
-            if (QAction* item = bar.Item(QString::fromLatin1(name)))
-                item->setVisible(inRun);
-        }
-        // The time-window item is usable in a run only.
-        if (QAction* item = bar.Item(QStringLiteral("ShowHideTimeMenu")))
-            item->setEnabled(inRun);
-    };
-    RunModelLinks::ReadInitialConditions = [] { return App::instance().ReadInitialConditions(); };
 }
 
 bool MainWindowLink::HasBody(int body) const
@@ -348,4 +273,52 @@ void MainWindowLink::PlaceBodies()
         m_window.PlaceSprite(static_cast<std::int32_t>(i));
         m_window.Planet[i].LastPos.Set(m_window.Planet[i].Pos);
     }
+}
+
+ConditionsTrajectory MainWindowLink::Trajectory(int body) const
+{
+    ConditionsTrajectory style;
+    if (HasBody(body)) {
+        const TColor& traj = m_window.Planet[body].Traj;
+        style.AColor = traj.AColor;
+        style.PenSize = traj.PenSize;
+        style.Visible = traj.Visible;
+    }
+    return style;
+}
+
+void MainWindowLink::SetTrajectory(int body, const ConditionsTrajectory& style)
+{
+    if (!HasBody(body))
+        return;
+    TColor& traj = m_window.Planet[body].Traj;
+    traj.AColor = style.AColor;
+    traj.PenSize = style.PenSize;
+    if (style.Visible)
+        traj.Visible = *style.Visible;
+}
+
+void MainWindowLink::LaunchPlanets(bool fileWasRead)
+{
+    m_window.LaunchPlanets(fileWasRead);
+}
+
+ExportScene MainWindowLink::Scene() const
+{
+    ExportScene scene;
+    scene.Canvas = m_window.Win()->size();
+    scene.Backdrop = m_window.Win()->Backdrop();
+    for (const TPlanet& planet : m_window.Planet)
+        scene.Bodies.push_back({QPoint(planet.Pos.x, planet.Pos.y), planet.Size, planet.Pict});
+    return scene;
+}
+
+QImage MainWindowLink::SkyPict() const
+{
+    return m_window.SkyPict;
+}
+
+void MainWindowLink::SetSkyPict(const QImage& picture)
+{
+    m_window.SkyPict = picture;
 }

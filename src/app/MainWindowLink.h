@@ -5,13 +5,12 @@
 class MW;
 
 // The shell's view of the main window and its run: every operation of the
-// shell, the conditions files, the picture export and the run model that
-// reaches the window goes through here, so the one place where the
-// subsystems meet is this file.
+// shell, the conditions files, the picture export and the preferences that
+// reaches the window goes through here, so the one place where the shell
+// touches the window's insides is this file.
 class MainWindowLink final : public RunWindow {
 public:
     explicit MainWindowLink(MW& window);
-    ~MainWindowLink() override;
 
     void ShowFullScreen() override;
     void SetTitle(const QString& title) override;
@@ -62,9 +61,14 @@ public:
     void LoadStateFromBodies() override;
     void PlaceBodies() override;
 
+    ConditionsTrajectory Trajectory(int body) const override;
+    void SetTrajectory(int body, const ConditionsTrajectory& style) override;
+    void LaunchPlanets(bool fileWasRead) override;
+    ExportScene Scene() const override;
+    QImage SkyPict() const override;
+    void SetSkyPict(const QImage& picture) override;
+
 private:
-    void WireConditionsFiles();
-    void WireRunModel();
     bool HasBody(int body) const;
 
     MW& m_window;

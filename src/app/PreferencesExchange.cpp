@@ -1,11 +1,10 @@
 #include "app/App.h"
 
-#include "update/SparkleModule.h"
-#include "app/MainWindowLinks.h"
 #include "app/RunWindow.h"
 #include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
 #include "settings/PrefsDlg.h"
+#include "update/SparkleModule.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ void App::DoPrefs()
     // automatic choice and the main window's sky picture.
     const int langageBefore = radud.Langage;
     const bool automaticBefore = AutoLangModule::instance().Automatic;
-    MainWindowLinks& links = mainWindowLinks();
-    const QImage skyBefore = links.SkyPict ? links.SkyPict() : QImage();
+    const QImage skyBefore = m_runWindow ? m_runWindow->SkyPict() : QImage();
     dlg.CBUpdAtStart = SparkleModule::instance().CheckAtStart;
     dlg.SkyBackgroundIsStandard = SkyBackgroundIsStandard;
     dlg.SkyPictAbsolutePath = SkyPictAbsolutePath;
@@ -83,8 +81,8 @@ void App::DoPrefs()
         WritePreferences();
     } else {
         AutoLangModule::instance().Automatic = automaticBefore;
-        if (links.SetSkyPict)
-            links.SetSkyPict(skyBefore);
+        if (m_runWindow)
+            m_runWindow->SetSkyPict(skyBefore);
         radud.Langage = langageBefore;
         radud.SetLangage();
     }

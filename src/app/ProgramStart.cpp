@@ -22,6 +22,25 @@ ProgramStart::ProgramStart()
     m_window->setMenuBar(&bar);
     m_link = std::make_unique<MainWindowLink>(*m_window);
     app.SetRunWindow(m_link.get());
+    Wire(app, *m_window, *m_link);
+}
+
+// The shell drives the window through the link; the window tells the shell
+// what happened only through these signals.
+void ProgramStart::Wire(App& app, MW& window, RunWindow& link)
+{
+    window.UseSettings(app);
+    QObject::connect(&window, &MW::menusNeedUpdate, &app, &App::UpdateMenus);
+    QObject::connect(&window, &MW::runMenusShown, &app, &App::ShowRunMenus);
+    QObject::connect(&window, &MW::conditionsFileWanted, &app,
+                     [&app, &link] { link.LaunchPlanets(app.ReadInitialConditions()); });
+    QObject::connect(&window, &MW::closeRequested, &app,
+                     [&app](bool* keepOpen) { *keepOpen = app.Event_CancelClose(); });
+    QObject::connect(&window, &MW::bodyEditRequested, &app, &App::BodyPressed);
+    QObject::connect(&app, &App::skyPictureLoaded, &window, [&link](const QImage& picture) {
+        link.SetSkyPict(picture);
+        link.SetSkyPicture();
+    });
 }
 
 ProgramStart::~ProgramStart()

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+class App;
 class MainWindowLink;
 class MW;
+class RunWindow;
 
 // The program's own start: names the application, makes the application
 // object and its menu bar with every command bound, then the main window
@@ -24,6 +26,8 @@ public:
     void PostOpen();
 
 private:
+    static void Wire(App& app, MW& window, RunWindow& link);
+
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;
 };

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
 

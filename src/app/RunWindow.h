@@ -1,16 +1,21 @@
 #pragma once
 
+#include "files/ConditionsRecord.h"
+#include "files/PictureExport.h"
 #include "geometry/TPtDbl.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
 #include <cstdint>
 
-// What the application shell asks of the main window and of the run it
+// The one way the application shell reaches the main window and the run it
 // holds: the two gates of the step loop, the bodies' kept positions, the
-// time window and the set-up operations. The main window answers through one
-// implementation (App::SetRunWindow); tests give their own.
+// time window, the set-up operations, the conditions files, the picture
+// export and the sky picture. The main window answers through one
+// implementation (MainWindowLink, given to App::SetRunWindow); tests give
+// their own. The window answers back only through its signals.
 class RunWindow {
 public:
     virtual ~RunWindow() = default;
@@ -73,4 +78,21 @@ public:
     virtual void LoadStateFromBodies() = 0;
     // Pos from PPos through the scale, sprites placed, LastPos = Pos.
     virtual void PlaceBodies() = 0;
+
+    // The conditions files: the trajectory style of body 0 to 2, and a style
+    // read from a file given to a body (a style without Visible keeps the
+    // body's own visibility).
+    virtual ConditionsTrajectory Trajectory(int body) const = 0;
+    virtual void SetTrajectory(int body, const ConditionsTrajectory& style) = 0;
+    // Sets a run up from the loaded settings when the file was read; nothing
+    // otherwise.
+    virtual void LaunchPlanets(bool fileWasRead) = 0;
+
+    // The canvas as the picture export sees it: its size, its backdrop (sky
+    // and trajectories) and the bodies shown on it, in drawing order.
+    virtual ExportScene Scene() const = 0;
+    // The user's sky picture the window keeps. Replacing it draws nothing:
+    // the window shows it when it next draws its sky from it.
+    virtual QImage SkyPict() const = 0;
+    virtual void SetSkyPict(const QImage& picture) = 0;
 };

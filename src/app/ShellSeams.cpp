@@ -1,6 +1,6 @@
 #include "app/ShellSeams.h"
 
-#include "app/DialogParent.h"
+#include "display/DialogParent.h"
 
 #include <QApplication>
 #include <QCoreApplication>

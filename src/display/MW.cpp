@@ -1,6 +1,5 @@
 #include "display/MW.h"
 
-#include "app/App.h"
 #include "display/CompteurWin.h"
 #include "display/RepaintPacer.h"
 #include "i18n/RadudBasic.h"
@@ -14,11 +13,18 @@ namespace {
 // The window that MW::instance() answers: the first one made, whether the
 // program made it itself or instance() did.
 MW* g_sharedWindow = nullptr;
+
+const AppSettings& FreshSettings()
+{
+    static const AppSettings fresh;
+    return fresh;
+}
 }
 
 MW::MW(QWidget* parent)
     : QMainWindow(parent)
     , Run(runState())
+    , m_settings(&FreshSettings())
 {
     if (!g_sharedWindow)
         g_sharedWindow = this;
@@ -99,7 +105,9 @@ void MW::Event_Moved()
 
 bool MW::Event_CancelClose(bool)
 {
-    return App::instance().DoClose();
+    bool keepOpen = false;
+    emit closeRequested(&keepOpen);
+    return keepOpen;
 }
 
 void MW::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "display/TSprite.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
+#include "files/AppSettings.h"
 #include "geometry/TEchelle.h"
 #include "geometry/TPt.h"
 #include "geometry/TPtDbl.h"
@@ -42,6 +43,12 @@ public:
 
     // The run state shared with the engine.
     RunState& Run;
+
+    // The application's settings the window reads (screen factor, the
+    // introduction's bodies, the sky, the shown conditions-file name): the
+    // shell hands its record over at start-up; a fresh record until then.
+    void UseSettings(const AppSettings& settings) { m_settings = &settings; }
+    const AppSettings& Settings() const { return *m_settings; }
 
     std::vector<TPlanet> Planet;
     // One picture per body, kept beside Planet for whoever needs the
@@ -96,7 +103,8 @@ public:
     void Event_Open();
     void Event_Moved();
     // Asked before the window closes, which happens only when the
-    // application quits: the application's answer (true keeps it open).
+    // application quits: the answer to closeRequested (true keeps it open;
+    // false when nobody answers).
     bool Event_CancelClose(bool appQuitting);
 
     // The drawing surface.
@@ -137,8 +145,21 @@ public:
     void SpriteEditRequested(std::int32_t index) override;
 
 signals:
+    // What the window needs of the application shell, which connects these
+    // at start-up. Unconnected, nothing happens.
     // A body's sprite was pressed in a run: the body editor should open.
     void bodyEditRequested(int index);
+    // The menus should follow the mode and the shared flags.
+    void menusNeedUpdate();
+    // The run's menus are shown (true, a run) or hidden (false, the
+    // introduction): the Action menu, the calculation-conditions item and the
+    // time-window item.
+    void runMenusShown(bool inRun);
+    // A run from a conditions file was asked for: the shell asks for the file,
+    // reads it and answers with LaunchPlanets(whether it was read).
+    void conditionsFileWanted();
+    // The window is about to close: set *keepOpen to true to refuse.
+    void closeRequested(bool* keepOpen);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,4 +186,5 @@ private:
 
     SkySurface* m_win;
     QTimer* m_timer;
+    const AppSettings* m_settings;
 };

@@ -1,6 +1,5 @@
 #include "display/MW.h"
 
-#include "app/App.h"
 #include "display/BodyPicture.h"
 #include "display/BundlePictures.h"
 #include "display/SpritePlacement.h"
@@ -51,7 +50,7 @@ void MW::InitPlanetPictures(double zoom)
     Planet.resize(static_cast<std::size_t>(std::max(Run.NbrPlanets, 0)));
     MixedPict.resize(Planet.size());
     PictPlanet = {Jupiter_256x256(), Earth_256x256(), Moon_256x256()};
-    const double factor = App::instance().ScreenFactor;
+    const double factor = Settings().ScreenFactor;
     for (std::int32_t i = 0; i < 3; ++i) {
         style.Set(kRunColours[static_cast<std::size_t>(i)], true, 1);
         const std::int32_t size = BodySizeFor(factor, zoom, dataPlanets().Radius[static_cast<std::size_t>(i)]);

@@ -1,7 +1,6 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
-#include "display/RunModelLinks.h"
 #include "display/TimeWindowTexts.h"
 #include "dialogs/CIModifDlg.h"
 #include "i18n/RadudBasic.h"
@@ -98,7 +97,7 @@ void MW::ModifyCalculConditions()
             CompteurWin::instance().EFTime()->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
         }
     }
-    RunModelLinks::CallUpdateMenus();
+    emit menusNeedUpdate();
 }
 
 void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
@@ -149,7 +148,7 @@ void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
     if (data.SkyWidth != skyWidthBefore)
         ChangeSkyWidth(skyWidthBefore, dialog);
     radud().CalculConditionsHaveChanged = true;
-    RunModelLinks::CallUpdateMenus();
+    emit menusNeedUpdate();
     if (changed)
         ResetCI();
 }

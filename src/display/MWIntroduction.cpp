@@ -1,9 +1,7 @@
 #include "display/MW.h"
 
-#include "app/App.h"
 #include "display/BundlePictures.h"
 #include "display/CompteurWin.h"
-#include "display/RunModelLinks.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
@@ -54,14 +52,14 @@ void MW::InitIndroduction()
     TColor style;
     Run.Mode = 0;
     CompteurWin::instance().hide();
-    RunModelLinks::CallShowRunMenus(false);
+    emit runMenusShown(false);
     radud().CalculConditionsHaveChanged = false;
-    RunModelLinks::CallUpdateMenus();
+    emit menusNeedUpdate();
 
     Run.NbrPlanets = 4;
     Planet.resize(static_cast<std::size_t>(Run.NbrPlanets));
     MixedPict.resize(Planet.size());
-    const App& app = App::instance();
+    const AppSettings& app = Settings();
     const double factor = app.ScreenFactor;
     style.Set(app.Color1, app.PenVis1, app.PenSize1);
     NewPlanet(0, Jupiter_256x256(), RealToInt32(192 * factor), style);
@@ -91,7 +89,7 @@ void MW::IntroductionFrame()
             phase = QRandomGenerator::global()->bounded(361) / 180.0 * kPi;
     }
     const double phi = Run.Index / 180.0 * kPi * 0.5;
-    const App& app = App::instance();
+    const AppSettings& app = Settings();
 
     const std::int32_t x0 = RealToInt32(w / 2 + (h / 2) * std::cos(phi + Run.Phi[0]));
     const std::int32_t y0 = RealToInt32(h / 2 + (h / 5) * std::sin(phi + Run.Phi[0]));

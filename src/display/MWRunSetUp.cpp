@@ -1,9 +1,7 @@
 #include "display/MW.h"
 
-#include "app/App.h"
 #include "display/CompteurWin.h"
 #include "display/RepaintPacer.h"
-#include "display/RunModelLinks.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
@@ -17,7 +15,7 @@ void MW::InitCalcul()
     ++RunCounter;
     Run.SkyZoom = 1.0;
     Run.Mode = 1;
-    RunModelLinks::CallShowRunMenus(true);
+    emit runMenusShown(true);
     SetSkyPicture();
     EraseTrajectories();
     Run.NbrPlanets = 3;
@@ -114,7 +112,7 @@ void MW::StartPreset(void (DataPlanets::*preset)(RunState&), const QString& titl
     if (dialogBeforeMenus)
         ModifyCalculConditions();
     radud().CalculConditionsHaveChanged = false;
-    RunModelLinks::CallUpdateMenus();
+    emit menusNeedUpdate();
     if (!dialogBeforeMenus)
         ModifyCalculConditions();
     Run.Index = 0;
@@ -147,7 +145,7 @@ void MW::StartSolaire()
 
 void MW::StartFromFile()
 {
-    LaunchPlanets(RunModelLinks::CallReadInitialConditions());
+    emit conditionsFileWanted();
 }
 
 void MW::LaunchPlanets(bool fileWasRead)
@@ -171,12 +169,12 @@ void MW::LaunchPlanets(bool fileWasRead)
         Planet[i].Traj.PenSize = penSize[i];
         Planet[i].Traj.Visible = visible[i];
     }
-    LayOutTimeWindow(App::instance().CondFileName);
+    LayOutTimeWindow(Settings().CondFileName);
     if (data.MethodeDeCalcul == 1)
         data.yScale.assign(kStateSize, 1.0);
     Run.Mode = 1;
     radud().CalculConditionsHaveChanged = true;
-    RunModelLinks::CallUpdateMenus();
+    emit menusNeedUpdate();
     ModifyCalculConditions();
     Run.Index = 0;
 }

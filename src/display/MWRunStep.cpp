@@ -1,6 +1,6 @@
 #include "display/MW.h"
 
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "display/CompteurWin.h"
 #include "display/TimeWindowTexts.h"
 #include "engine/MotionTests.h"

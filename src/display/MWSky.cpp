@@ -1,6 +1,5 @@
 #include "display/MW.h"
 
-#include "app/App.h"
 #include "display/BundlePictures.h"
 #include "display/SkyBackdrop.h"
 
@@ -48,7 +47,7 @@ void MW::SetSkyPicture()
     // Remade below from whatever backdrop the surface ends up with.
     if (SavedBackdrop.size() != m_win->size())
         SavedBackdrop = QImage();
-    const QImage& sky = App::instance().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
+    const QImage& sky = Settings().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
     SetBgkPicture(sky, *m_win);
     // The clean copy always has the surface's size: when the sky could not
     // be fitted anew (a missing user sky after a resize) the old backdrop is

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/FileDialogs.h"
-#include "app/MainWindowLinks.h"
-#include "app/UserMessages.h"
+#include "app/RunWindow.h"
+#include "display/UserMessages.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/STTextO.h"
@@ -291,11 +291,11 @@ void PrefsWindow::DrawSpacecraft()
 
 void PrefsWindow::ShowSkyPreview()
 {
-    const MainWindowLinks& links = mainWindowLinks();
+    const RunWindow* window = App::instance().runWindow();
     if (m_props.SkyBackgroundIsStandard)
         ShowSkyPreview(ExplodingSuperNova());
-    else if (links.SkyPict)
-        ShowSkyPreview(links.SkyPict());
+    else if (window)
+        ShowSkyPreview(window->SkyPict());
 }
 
 void PrefsWindow::ShowSkyPreview(const QImage& picture)
@@ -352,8 +352,8 @@ void PrefsWindow::LoadBkPict()
         userMessages().warning(texts.Warning + QStringLiteral(" !"), texts.ReadErrorInFile + file.fileName());
         return;
     }
-    if (mainWindowLinks().SetSkyPict)
-        mainWindowLinks().SetSkyPict(picture);
+    if (RunWindow* window = App::instance().runWindow())
+        window->SetSkyPict(picture);
     ShowSkyPreview(picture);
     m_props.SkyPictAbsolutePath = file.absoluteFilePath();
     m_props.SkyBackgroundIsStandard = false;

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/ShellSeams.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
 #include "update/TSUUpdater.h"

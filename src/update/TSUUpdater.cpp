@@ -1,7 +1,7 @@
 #include "update/TSUUpdater.h"
 
 #include "app/ShellSeams.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "update/UpdateGlobals.h"
 #include "update/UpdateTexts.h"

@@ -1,6 +1,6 @@
 #include "update/UpdateDlg.h"
 
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
 #include "update/SparkleModule.h"

@@ -1,6 +1,6 @@
 #include "update/UpdateGlobals.h"
 
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 
 #include <QStringList>
 

@@ -1,6 +1,7 @@
+#include "FakeRunWindow.h"
+
 #include "app/App.h"
 #include "app/FileDialogs.h"
-#include "app/MainWindowLinks.h"
 #include "dialogs/AskPictureDlg.h"
 #include "dialogs/AskPictureDlgWindow.h"
 #include "engine/DataPlanets.h"
@@ -23,37 +24,29 @@
 namespace {
 
 // The main window as the conditions files see it: three bodies' styles, a
-// record of the calls, a canvas with one body.
-struct FakeWindow {
-    std::array<ConditionsTrajectory, 3> styles{};
-    int holds = 0;
-    QList<bool> launches;
+// record of the launches, a canvas with one body.
+struct FakeWindow : FakeRunWindow {
+    std::array<ConditionsTrajectory, 3>& styles = Styles;
+    QList<bool>& launches = Launches;
 
     FakeWindow()
     {
-        MainWindowLinks& links = mainWindowLinks();
-        links.Trajectory = [this](int k) { return styles[k]; };
-        links.SetTrajectory = [this](int k, const ConditionsTrajectory& s) {
-            styles[k].AColor = s.AColor;
-            styles[k].PenSize = s.PenSize;
-            if (s.Visible)
-                styles[k].Visible = s.Visible;
-        };
-        links.HoldSteps = [this] { ++holds; };
-        links.LaunchPlanets = [this](bool ok) { launches.append(ok); };
-        links.CanvasSize = [] { return QSize(120, 80); };
-        links.Backdrop = [] {
-            QImage sky(120, 80, QImage::Format_RGB32);
-            sky.fill(Qt::black);
-            return sky;
-        };
-        links.Bodies = [] {
-            QImage red(20, 20, QImage::Format_ARGB32);
-            red.fill(Qt::red);
-            return std::vector<ExportBody>{{QPoint(60, 40), 20, red}};
-        };
+        Canvas.Canvas = QSize(120, 80);
+        Canvas.Backdrop = QImage(120, 80, QImage::Format_RGB32);
+        Canvas.Backdrop.fill(Qt::black);
+        QImage red(20, 20, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        Canvas.Bodies = {{QPoint(60, 40), 20, red}};
+        App::instance().SetRunWindow(this);
     }
-    ~FakeWindow() { mainWindowLinks() = MainWindowLinks{}; }
+    ~FakeWindow() override { App::instance().SetRunWindow(nullptr); }
+
+    // The steps are held: timer off, no new step, time window hidden.
+    bool Held() const { return !Timer && !MayGo && !TimeVisible; }
+    void Running()
+    {
+        Timer = MayGo = TimeVisible = true;
+    }
 };
 
 bool SameBits(double a, double b)
@@ -257,13 +250,15 @@ TEST_F(AppConditionsFilesTest, RecentFileLaunchesOrIsForgotten)
 {
     const QString path = PathOf("Recent.txt");
     Save(path);
+    window.Running();
     app.ReadThisFile(path);
-    EXPECT_EQ(window.holds, 1);
+    EXPECT_TRUE(window.Held());
     EXPECT_EQ(window.launches, QList<bool>{true});
 
     QFile::remove(path);
+    window.Running();
     app.ReadThisFile(path);
-    EXPECT_EQ(window.holds, 2);
+    EXPECT_TRUE(window.Held());
     EXPECT_EQ(window.launches, QList<bool>{true}); // no launch for a missing file
     EXPECT_TRUE(OpenRecentModule_200::instance().FilePathName.isEmpty());
     EXPECT_FALSE(ReadRawFile(app.PrefFile).contains(path.toUtf8()));

@@ -1,6 +1,6 @@
-#include "app/DialogParent.h"
+#include "display/DialogParent.h"
 #include "app/FileDialogs.h"
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "display/MW.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "app/RunWindow.h"
 #include "geometry/TPt.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,11 @@ public:
     QString TimeLine;
     QString Title;
     QPoint Position{0, 0};
+    std::array<ConditionsTrajectory, 3> Styles{};
+    QList<bool> Launches;
+    ExportScene Canvas;
+    QImage Sky;
+    int SkyChanges = 0;
 
     void ShowFullScreen() override { Calls << "ShowFullScreen"; }
     void SetTitle(const QString& title) override { Title = title; Calls << "SetTitle"; }
@@ -97,4 +103,20 @@ public:
     void ResetCI() override { Calls << "ResetCI"; }
     void LoadStateFromBodies() override { Calls << "LoadStateFromBodies"; }
     void PlaceBodies() override { Calls << "PlaceBodies"; }
+    ConditionsTrajectory Trajectory(int i) const override { return Styles[i]; }
+    void SetTrajectory(int i, const ConditionsTrajectory& s) override
+    {
+        Styles[i].AColor = s.AColor;
+        Styles[i].PenSize = s.PenSize;
+        if (s.Visible)
+            Styles[i].Visible = s.Visible;
+    }
+    void LaunchPlanets(bool ok) override { Launches.append(ok); }
+    ExportScene Scene() const override { return Canvas; }
+    QImage SkyPict() const override { return Sky; }
+    void SetSkyPict(const QImage& picture) override
+    {
+        Sky = picture;
+        ++SkyChanges;
+    }
 };

@@ -1,9 +1,13 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindowLink.h"
-#include "app/MainWindowLinks.h"
+#include "app/ProgramStart.h"
 #include "display/MW.h"
+#include "i18n/RadudBasic.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +21,8 @@ QAction* item(const char* name)
 
 TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduction)
 {
-    MW window;
-    MainWindowLink link(window);
+    ProgramStart program;
+    MW& window = program.Window();
 
     window.InitCalcul();
     for (const char* name : {"ToolMenu", "CIModMenu", "ShowHideTimeMenu"})
@@ -37,16 +41,46 @@ TEST(MainWindowLink, RunItemsFollowTheModeAndTheTimeItemIsDisabledInTheIntroduct
 
 TEST(MainWindowLink, ASkyPictureHandedOverWaitsForTheNextSkyDrawing)
 {
-    MW window;
-    MainWindowLink link(window);
+    ProgramStart program;
+    MW& window = program.Window();
     window.resize(200, 100);
     window.SetSkyPicture();
     const QImage before = window.Win()->Backdrop().copy();
 
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(QColor(250, 10, 10));
-    mainWindowLinks().SetSkyPict(picture);
+    program.Link().SetSkyPict(picture);
     EXPECT_EQ(window.SkyPict, picture);
-    EXPECT_EQ(mainWindowLinks().SkyPict(), picture);
+    EXPECT_EQ(program.Link().SkyPict(), picture);
     EXPECT_EQ(window.Win()->Backdrop(), before);
+}
+
+TEST(MainWindowLink, ClosingTheWindowAsksTheApplication)
+{
+    ProgramStart program;
+    RadudBasic::instance().CalculConditionsHaveChanged = true;
+    QAction* save = item("SaveCIMenu");
+    save->setVisible(false);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&program.Window(), &close);
+    // The application's answer to a close updates the menus first.
+    EXPECT_TRUE(save->isVisible());
+    EXPECT_TRUE(close.isAccepted());
+    RadudBasic::instance().CalculConditionsHaveChanged = false;
+}
+
+TEST(MainWindowLink, ALoadedSkyPictureIsDrawnByTheWindow)
+{
+    ProgramStart program;
+    MW& window = program.Window();
+    window.resize(200, 100);
+    App::instance().SkyBackgroundIsStandard = false;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor(250, 10, 10));
+    emit App::instance().skyPictureLoaded(picture);
+    EXPECT_EQ(window.SkyPict, picture);
+    const QImage& sky = window.Win()->Backdrop();
+    ASSERT_FALSE(sky.isNull());
+    EXPECT_EQ(sky.pixelColor(sky.width() / 2, sky.height() / 2), QColor(250, 10, 10));
+    App::instance().SkyBackgroundIsStandard = true;
 }

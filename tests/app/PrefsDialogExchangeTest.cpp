@@ -1,6 +1,5 @@
 #include "ShellFixture.h"
 
-#include "app/MainWindowLinks.h"
 #include "controls/CombiEditNumStd.h"
 #include "dialogs/BackdropCanvas.h"
 #include "i18n/AutoLangModule.h"
@@ -25,9 +24,6 @@ protected:
         app.AppFolderPictures = folder.path();
         app.SkyBackgroundIsStandard = true;
         app.SkyPictAbsolutePath.clear();
-        MainWindowLinks& links = mainWindowLinks();
-        links.SkyPict = [this] { return sky; };
-        links.SetSkyPict = [this](const QImage& picture) { sky = picture; };
         sky = QImage(8, 8, QImage::Format_RGB32);
         sky.fill(Qt::darkGray);
     }
@@ -35,7 +31,6 @@ protected:
     void TearDown() override
     {
         PrefsDlg::ShowModalHook = nullptr;
-        mainWindowLinks() = MainWindowLinks{};
         AutoLangModule::instance().Automatic = false;
         ShellTest::TearDown();
     }
@@ -62,7 +57,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QImage sky;
+    QImage& sky = window.Sky;
 };
 
 TEST_F(PrefsExchangeTest, CancelAfterPickingGermanBringsEnglishAndTheAutomaticChoiceBack)

@@ -23,6 +23,7 @@ protected:
         App::instance().ScreenFactor = 1.0;
         dataPlanets().Radius = {1.0, 1.0, 1.0};
         mw = std::make_unique<MW>();
+        mw->UseSettings(App::instance());
         mw->resize(800, 600);
         mw->show();
         QCoreApplication::processEvents();

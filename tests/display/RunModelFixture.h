@@ -4,7 +4,6 @@
 
 #include "dialogs/CIModifDlg.h"
 #include "display/CompteurWin.h"
-#include "display/RunModelLinks.h"
 #include "engine/RungeMod.h"
 #include "support/RecordingMessages.h"
 
@@ -38,15 +37,21 @@ protected:
             if (answerDialog)
                 answerDialog(dialog);
         };
-        RunModelLinks::UpdateMenus = [this] { calls.push_back("menus"); };
-        RunModelLinks::ShowRunMenus = [this](bool inRun) { runMenusShown = inRun; };
+        QObject::connect(mw.get(), &MW::menusNeedUpdate, [this] { calls.push_back("menus"); });
+        QObject::connect(mw.get(), &MW::runMenusShown, [this](bool inRun) { runMenusShown = inRun; });
     }
     void TearDown() override
     {
         CIModifDlg::ShowModalHook = nullptr;
-        RunModelLinks::Reset();
         MWFixture::TearDown();
         QLocale::setDefault(QLocale::system());
+    }
+
+    // Answers the window's request for a conditions file as the shell does:
+    // read stands in for the reading, then the run is launched or not.
+    void ReadFileWith(const std::function<bool()>& read)
+    {
+        QObject::connect(mw.get(), &MW::conditionsFileWanted, [this, read] { mw->LaunchPlanets(read()); });
     }
 
     // Go: the timer on and the gate open.

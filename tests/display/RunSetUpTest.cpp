@@ -205,10 +205,10 @@ TEST_F(RunSetUp, UnreadFileChangesNothing)
     mw->Timer1()->stop();
     mw->Run.TimerMayGo = false;
     int asked = 0;
-    RunModelLinks::ReadInitialConditions = [&] {
+    ReadFileWith([&] {
         ++asked;
         return false;
-    };
+    });
     dialogShown = 0;
     mw->StartFromFile();
     EXPECT_EQ(asked, 1);
@@ -221,10 +221,10 @@ TEST_F(RunSetUp, UnreadFileChangesNothing)
 TEST_F(RunSetUp, FileReadByTheHookIsLaunched)
 {
     mw->StartLagrange();
-    RunModelLinks::ReadInitialConditions = [this] {
+    ReadFileWith([this] {
         FileWasRead(*mw);
         return true;
-    };
+    });
     mw->StartFromFile();
     EXPECT_EQ(dataPlanets().ConditionsID, kConditionsArbitrary);
     EXPECT_EQ(timeWindow().LabelCondition()->text(), "Inits(1-2-25)");

@@ -296,10 +296,10 @@ void ReadHeadOnFile(std::int32_t method, double pas, double pasMax)
 
 TEST_F(RunStep, HeadOnCollisionFromAFileStopsAtOnce)
 {
-    RunModelLinks::ReadInitialConditions = [] {
+    ReadFileWith([] {
         ReadHeadOnFile(1, 0.01, 0.1);
         return true;
-    };
+    });
     mw->StartFromFile();
     Go();
     // Every step moves the clock, by at least the step floor, until the one
@@ -340,12 +340,12 @@ class RunStepStandingClock : public RunModelFixture,
 TEST_P(RunStepStandingClock, FailsWithOneMessageAtTheLastGoodState)
 {
     const StandingClock c = GetParam();
-    RunModelLinks::ReadInitialConditions = [c] {
+    ReadFileWith([c] {
         ReadHeadOnFile(c.method, c.pas, c.pasMax);
         // Far from the collision: only the step can fail.
         dataPlanets().xInit[0] = -5.0;
         return true;
-    };
+    });
     mw->StartFromFile();
     Go();
     Ticks(c.goodSteps);
@@ -373,12 +373,12 @@ class RunStepExtremeSky : public RunModelFixture, public ::testing::WithParamInt
 TEST_P(RunStepExtremeSky, RunsWithEveryPixelPositionSaturated)
 {
     const double width = GetParam();
-    RunModelLinks::ReadInitialConditions = [width] {
+    ReadFileWith([width] {
         ReadHeadOnFile(0, 0.01, 0.1);
         dataPlanets().xInit[0] = -5.0;
         dataPlanets().SkyWidth = width;
         return true;
-    };
+    });
     mw->move(200, 150);
     mw->StartFromFile();
     Go();

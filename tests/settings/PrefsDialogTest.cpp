@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/MainWindowLinks.h"
+#include "app/FakeRunWindow.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/STTextO.h"
@@ -54,18 +54,13 @@ protected:
         dlg.DelayToStart = 5;
         dlg.CBUpdAtStart = false;
         App::instance().AppFolderPictures = folder.path();
-        MainWindowLinks& links = mainWindowLinks();
-        links.SkyPict = [this] { return sky; };
-        links.SetSkyPict = [this](const QImage& picture) {
-            sky = picture;
-            ++skyChanges;
-        };
+        App::instance().SetRunWindow(&mainWindow);
     }
 
     void TearDown() override
     {
         Window().hide();
-        mainWindowLinks() = MainWindowLinks{};
+        App::instance().SetRunWindow(nullptr);
         SetLanguage(0, false);
     }
 
@@ -97,8 +92,9 @@ protected:
     }
 
     QTemporaryDir folder;
-    QImage sky;
-    int skyChanges = 0;
+    FakeRunWindow mainWindow;
+    QImage& sky = mainWindow.Sky;
+    int& skyChanges = mainWindow.SkyChanges;
     RecordingMessages messages;
 };
 

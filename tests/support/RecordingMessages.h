@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
 
 #include <QList>

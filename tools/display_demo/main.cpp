@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     dataPlanets().Radius = {1.6, 1.0, 0.7};
 
     MW& mw = MW::instance();
+    mw.UseSettings(App::instance());
     mw.resize(1400, 850);
     mw.move(40, 40);
     mw.show();

@@ -1,6 +1,7 @@
 #include "DemoSettings.h"
 
 #include "app/App.h"
+#include "display/MW.h"
 #include "i18n/RadudBasic.h"
 
 void SetUpDemoSettings()
@@ -13,4 +14,5 @@ void SetUpDemoSettings()
     settings.SetIntroductionDefaults();
     settings.PenSize1 = settings.PenSize2 = settings.PenSize3 = 2;
     settings.SpaceCraft = 2;
+    MW::instance().UseSettings(settings);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The settings both run demos share: English, the standard sky, screen
-// factor 1, the introduction's defaults with two-pixel pens and the shuttle.
+// factor 1, the introduction's defaults with two-pixel pens and the shuttle,
+// read by the shared main window.
 void SetUpDemoSettings();

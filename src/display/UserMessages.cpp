@@ -1,6 +1,6 @@
-#include "app/UserMessages.h"
+#include "display/UserMessages.h"
 
-#include "app/DialogParent.h"
+#include "display/DialogParent.h"
 #include "i18n/RadudBasic.h"
 
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/DialogParent.h"
+#include "display/DialogParent.h"
 
 #include "display/MW.h"
 
