@@ -3,6 +3,7 @@
 #include "display/SkySurface.h"
 #include "display/TColor.h"
 #include "display/TPlanet.h"
+#include "display/HeldTimeTexts.h"
 #include "display/TSprite.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class CIModifDlg;
+class FramePacedCall;
 class QTimer;
 
 // The one main window and, with it, the state of the current run or
@@ -110,6 +112,10 @@ public:
     // One tick of Timer1: runs one step when the gate is open and no step is
     // in flight.
     void Timer1_Action();
+    // Shows the latest step now: its sprite places and time window lines.
+    // A run shows them at most once per screen frame, and before every
+    // paint of the window.
+    void ShowHeldStep();
 
     // The run model (its own files).
     void Avance();
@@ -144,6 +150,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     TSprite* MakeSprite(std::int32_t i, const TPlanet& body);
@@ -152,6 +159,10 @@ private:
     bool IntegrateOneStep();
     void StopAfterFailedStep();
     void WriteTimeWindow();
+    // Puts body i's sprite over its position when the step is shown.
+    void HoldSpritePlace(std::int32_t i);
+    // Body i when it has a sprite.
+    TPlanet* BodyWithSprite(std::int32_t i);
     void AskWhetherToGoOn();
     void LayOutTimeWindow(const QString& conditionTitle);
     void StartPreset(void (DataPlanets::*preset)(RunState&), const QString& title, std::int32_t id,
@@ -165,4 +176,6 @@ private:
 
     SkySurface* m_win;
     QTimer* m_timer;
+    HeldTimeTexts m_timeTexts;
+    FramePacedCall* m_stepShow;
 };

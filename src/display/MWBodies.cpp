@@ -78,19 +78,45 @@ void MW::DrawTrajectoriesOnBackDrop()
     m_win->RepaintRegion(DrawTrajectories(m_win->Backdrop(), Planet));
 }
 
-void MW::PlaceSprite(std::int32_t i)
+TPlanet* MW::BodyWithSprite(std::int32_t i)
 {
     if (i < 0 || i >= static_cast<std::int32_t>(Planet.size()))
-        return;
+        return nullptr;
     TPlanet& body = Planet[static_cast<std::size_t>(i)];
-    if (!body.PixShape)
+    return body.PixShape ? &body : nullptr;
+}
+
+void MW::PlaceSprite(std::int32_t i)
+{
+    TPlanet* body = BodyWithSprite(i);
+    if (!body)
         return;
     const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
-    const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
+    const QPoint corner = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y());
     // Most steps of a run move a body by less than a pixel; moving the
     // sprite to where it stands would still mark its square for repainting.
-    if (body.PixShape->pos() != corner - origin)
-        body.PixShape->SetLeftTop(corner.x(), corner.y());
+    if (body->PixShape->pos() != corner - origin)
+        body->PixShape->SetLeftTop(corner.x(), corner.y());
+}
+
+void MW::HoldSpritePlace(std::int32_t i)
+{
+    TPlanet* body = BodyWithSprite(i);
+    if (!body)
+        return;
+    const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
+    const QPoint place = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y()) - origin;
+    if (body->PixShape->PlaceToBe() != place)
+        body->PixShape->HoldPlace(place);
+}
+
+void MW::ShowHeldStep()
+{
+    m_timeTexts.Write(RunCounter);
+    for (TPlanet& body : Planet) {
+        if (body.PixShape)
+            body.PixShape->ShowHeldPlace();
+    }
 }
 
 void MW::PlaceSprites()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "display/BundlePictures.h"
 #include "display/CompteurWin.h"
+#include "display/FramePacedCall.h"
 #include "display/RunModelLinks.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
@@ -118,11 +119,15 @@ void MW::IntroductionFrame()
             if (body.Pos.y < half || body.Pos.y > h - half)
                 Run.SngVy = -Run.SngVy;
         }
-        PlaceSprite(static_cast<std::int32_t>(i));
+        if (firstFrame)
+            PlaceSprite(static_cast<std::int32_t>(i));
+        else
+            HoldSpritePlace(static_cast<std::int32_t>(i));
         body.LastPos.Set(body.Pos);
         if (firstFrame && body.PixShape)
             body.PixShape->UpdateShow();
     }
+    m_stepShow->Request();
     ++Run.Index;
     Run.TimerMayGo = true;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class TSprite;
 
@@ -47,6 +48,13 @@ public:
     void SetLeft(std::int32_t left);
     void SetTop(std::int32_t top);
     void SetLeftTop(std::int32_t left, std::int32_t top);
+    // A run moves a sprite every step but the screen shows it once a frame:
+    // the place on the surface it goes to when ShowHeldPlace is called. Any
+    // other placing drops the held place.
+    void HoldPlace(const QPoint& place);
+    void ShowHeldPlace();
+    // Where the sprite stands on the surface, or goes when it has a held place.
+    QPoint PlaceToBe() const { return m_heldPlace.value_or(pos()); }
 
     // Shows the sprite with its picture where it stands.
     void UpdateShow();
@@ -69,6 +77,7 @@ private:
 
     SpriteHost* m_host;
     QImage m_pict;
+    std::optional<QPoint> m_heldPlace;
     QPoint m_pressOrigin;
     bool m_pressed = false;
 };

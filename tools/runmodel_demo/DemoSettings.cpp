@@ -1,6 +1,7 @@
 #include "DemoSettings.h"
 
 #include "app/App.h"
+#include "dialogs/CIModifDlg.h"
 #include "i18n/RadudBasic.h"
 
 void SetUpDemoSettings()
@@ -13,4 +14,6 @@ void SetUpDemoSettings()
     settings.SetIntroductionDefaults();
     settings.PenSize1 = settings.PenSize2 = settings.PenSize3 = 2;
     settings.SpaceCraft = 2;
+    // A preset run asks for its conditions first: the demos take them unchanged.
+    CIModifDlg::ShowModalHook = [](CIModifDlg& dialog) { dialog.IsOk = true; };
 }
