@@ -105,9 +105,8 @@ void MW::HoldSpritePlace(std::int32_t i)
     if (!body)
         return;
     const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
-    const QPoint place = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y()) - origin;
-    if (body->PixShape->PlaceToBe() != place)
-        body->PixShape->HoldPlace(place);
+    const QPoint corner = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y());
+    body->PixShape->HoldLeftTop(corner.x(), corner.y());
 }
 
 void MW::ShowHeldStep()

@@ -49,12 +49,10 @@ public:
     void SetTop(std::int32_t top);
     void SetLeftTop(std::int32_t left, std::int32_t top);
     // A run moves a sprite every step but the screen shows it once a frame:
-    // the place on the surface it goes to when ShowHeldPlace is called. Any
+    // the screen place the sprite goes to when ShowHeldPlace is called. Any
     // other placing drops the held place.
-    void HoldPlace(const QPoint& place);
+    void HoldLeftTop(std::int32_t left, std::int32_t top);
     void ShowHeldPlace();
-    // Where the sprite stands on the surface, or goes when it has a held place.
-    QPoint PlaceToBe() const { return m_heldPlace.value_or(pos()); }
 
     // Shows the sprite with its picture where it stands.
     void UpdateShow();
