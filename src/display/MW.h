@@ -159,8 +159,9 @@ private:
     bool IntegrateOneStep();
     void StopAfterFailedStep();
     void WriteTimeWindow();
-    // Puts body i's sprite over its position when the step is shown.
-    void HoldSpritePlace(std::int32_t i);
+    // Puts the first count bodies' sprites over their positions when the
+    // step is shown.
+    void HoldSpritePlaces(std::size_t count);
     // Body i when it has a sprite.
     TPlanet* BodyWithSprite(std::int32_t i);
     void AskWhetherToGoOn();

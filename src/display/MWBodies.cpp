@@ -99,14 +99,16 @@ void MW::PlaceSprite(std::int32_t i)
         body->PixShape->SetLeftTop(corner.x(), corner.y());
 }
 
-void MW::HoldSpritePlace(std::int32_t i)
+void MW::HoldSpritePlaces(std::size_t count)
 {
-    TPlanet* body = BodyWithSprite(i);
-    if (!body)
-        return;
     const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
-    const QPoint corner = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y());
-    body->PixShape->HoldLeftTop(corner.x(), corner.y());
+    for (std::size_t i = 0; i < count && i < Planet.size(); ++i) {
+        const TPlanet& body = Planet[i];
+        if (!body.PixShape)
+            continue;
+        const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
+        body.PixShape->HoldLeftTop(corner.x(), corner.y(), origin);
+    }
 }
 
 void MW::ShowHeldStep()

@@ -119,14 +119,15 @@ void MW::IntroductionFrame()
             if (body.Pos.y < half || body.Pos.y > h - half)
                 Run.SngVy = -Run.SngVy;
         }
-        if (firstFrame)
-            PlaceSprite(static_cast<std::int32_t>(i));
-        else
-            HoldSpritePlace(static_cast<std::int32_t>(i));
         body.LastPos.Set(body.Pos);
-        if (firstFrame && body.PixShape)
-            body.PixShape->UpdateShow();
+        if (firstFrame) {
+            PlaceSprite(static_cast<std::int32_t>(i));
+            if (body.PixShape)
+                body.PixShape->UpdateShow();
+        }
     }
+    if (!firstFrame)
+        HoldSpritePlaces(Planet.size());
     m_stepShow->Request();
     ++Run.Index;
     Run.TimerMayGo = true;

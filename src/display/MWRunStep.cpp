@@ -117,10 +117,9 @@ void MW::RunStep()
             Planet[i].LastPos.Set(Planet[i].Pos);
     }
     DrawTrajectoriesOnBackDrop();
-    for (std::size_t i = 0; i < bodies; ++i) {
-        HoldSpritePlace(static_cast<std::int32_t>(i));
+    HoldSpritePlaces(bodies);
+    for (std::size_t i = 0; i < bodies; ++i)
         Planet[i].LastPos.Set(Planet[i].Pos);
-    }
     WriteTimeWindow();
     m_stepShow->Request();
     if (Run.MotionOutside && !Run.AlreadyPosted) {

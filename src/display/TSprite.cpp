@@ -72,9 +72,8 @@ void TSprite::SetLeftTop(std::int32_t left, std::int32_t top)
     move(SurfacePixel(left, origin.x()), SurfacePixel(top, origin.y()));
 }
 
-void TSprite::HoldLeftTop(std::int32_t left, std::int32_t top)
+void TSprite::HoldLeftTop(std::int32_t left, std::int32_t top, const QPoint& origin)
 {
-    const QPoint origin = surfaceOrigin();
     const QPoint place(SurfacePixel(left, origin.x()), SurfacePixel(top, origin.y()));
     if (place == pos())
         m_heldPlace.reset();

@@ -50,8 +50,9 @@ public:
     void SetLeftTop(std::int32_t left, std::int32_t top);
     // A run moves a sprite every step but the screen shows it once a frame:
     // the screen place the sprite goes to when ShowHeldPlace is called. Any
-    // other placing drops the held place.
-    void HoldLeftTop(std::int32_t left, std::int32_t top);
+    // other placing drops the held place. surfaceOrigin is the surface's
+    // screen place, the same for every sprite of a step.
+    void HoldLeftTop(std::int32_t left, std::int32_t top, const QPoint& surfaceOrigin);
     void ShowHeldPlace();
 
     // Shows the sprite with its picture where it stands.
