@@ -83,6 +83,30 @@ TEST_F(RunStep, TimeWindowShowsTimeAndStepInDays)
     EXPECT_EQ(timeWindow().EFTime()->text(), "T = 001.01 years");
 }
 
+TEST_F(RunStep, StopShowsTheLatestStepsTime)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(30);
+    mw->KillStep();
+    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.30 year");
+}
+
+TEST_F(RunStep, LinesHeldForARunSetUpAgainAreNeverWritten)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(30);
+    mw->StartChenciner();
+    const QString timeAfterSetUp = timeWindow().EFTime()->text();
+    mw->ShowHeldStep();
+    EXPECT_EQ(timeWindow().EFTime()->text(), timeAfterSetUp);
+    EXPECT_NE(timeAfterSetUp, "T = 000.30 year");
+    EXPECT_TRUE(timeWindow().LabelPas()->text().isEmpty());
+}
+
 TEST_F(RunStep, ClosedGateOrStepInFlightStartsNoStep)
 {
     mw->StartChenciner();

@@ -1,5 +1,6 @@
 #pragma once
 
 // The settings both run demos share: English, the standard sky, screen
-// factor 1, the introduction's defaults with two-pixel pens and the shuttle.
+// factor 1, the introduction's defaults with two-pixel pens and the shuttle;
+// a preset's conditions dialog answers OK unchanged without showing itself.
 void SetUpDemoSettings();

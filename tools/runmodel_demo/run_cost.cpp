@@ -2,8 +2,9 @@
 // time window and sprites at 1920 x 1080:
 //   run_cost eight|intro [seconds]   the figure-eight run or the introduction,
 //       driven by the 1 ms step timer for the given seconds (10 by default),
-//       then as long again stopped; prints steps per second, CPU per step
-//       (user + system, every thread), the CPU while stopped and VmHWM.
+//       then as long again stopped; prints steps per second, the surface's
+//       paints per second and the pixels each covers, CPU per step (user +
+//       system, every thread), the CPU while stopped and VmHWM.
 //   run_cost check [steps] [shot.png]   the figure-eight for a fixed number of
 //       steps (2000 by default), each followed by its repaint; prints a
 //       checksum of what is on screen and whether it matches a full repaint
