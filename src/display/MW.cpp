@@ -1,6 +1,7 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
+#include "display/FramePacedCall.h"
 #include "display/RepaintPacer.h"
 #include "i18n/RadudBasic.h"
 
@@ -40,6 +41,7 @@ MW::MW(QWidget* parent)
     m_win->SetEventHandler(this);
     RepaintPacer::Pace(*this);
 
+    m_stepShow = new FramePacedCall([this] { ShowHeldStep(); }, this);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -143,6 +145,15 @@ void MW::changeEvent(QEvent* event)
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         DoResize();
+}
+
+bool MW::event(QEvent* event)
+{
+    // The window is about to paint: the sprites go to the latest step's
+    // places first, so they never lag behind the trajectories drawn.
+    if (event->type() == QEvent::UpdateRequest)
+        m_stepShow->CallPending();
+    return QMainWindow::event(event);
 }
 
 void MW::Timer1_Action()

@@ -3,6 +3,7 @@
 #include "display/SkySurface.h"
 #include "display/TColor.h"
 #include "display/TPlanet.h"
+#include "display/HeldTimeTexts.h"
 #include "display/TSprite.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CIModifDlg;
+class FramePacedCall;
 class QTimer;
 
 // The one main window and, with it, the state of the current run or
@@ -118,6 +120,10 @@ public:
     // One tick of Timer1: runs one step when the gate is open and no step is
     // in flight.
     void Timer1_Action();
+    // Shows the latest step now: its sprite places and time window lines.
+    // A run shows them at most once per screen frame, and before every
+    // paint of the window.
+    void ShowHeldStep();
 
     // The run model (its own files).
     void Avance();
@@ -165,6 +171,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     TSprite* MakeSprite(std::int32_t i, const TPlanet& body);
@@ -173,6 +180,11 @@ private:
     bool IntegrateOneStep();
     void StopAfterFailedStep();
     void WriteTimeWindow();
+    // Puts the first count bodies' sprites over their positions when the
+    // step is shown.
+    void HoldSpritePlaces(std::size_t count);
+    // Body i when it has a sprite.
+    TPlanet* BodyWithSprite(std::int32_t i);
     void AskWhetherToGoOn();
     void LayOutTimeWindow(const QString& conditionTitle);
     void StartPreset(void (DataPlanets::*preset)(RunState&), const QString& title, std::int32_t id,
@@ -187,4 +199,6 @@ private:
     SkySurface* m_win;
     QTimer* m_timer;
     const AppSettings* m_settings;
+    HeldTimeTexts m_timeTexts;
+    FramePacedCall* m_stepShow;
 };

@@ -78,23 +78,50 @@ void MW::DrawTrajectoriesOnBackDrop()
     m_win->RepaintRegion(DrawTrajectories(m_win->Backdrop(), Planet));
 }
 
-void MW::PlaceSprite(std::int32_t i)
+TPlanet* MW::BodyWithSprite(std::int32_t i)
 {
     if (i < 0 || i >= static_cast<std::int32_t>(Planet.size()))
-        return;
+        return nullptr;
     TPlanet& body = Planet[static_cast<std::size_t>(i)];
-    if (!body.PixShape)
+    return body.PixShape ? &body : nullptr;
+}
+
+void MW::PlaceSprite(std::int32_t i)
+{
+    TPlanet* body = BodyWithSprite(i);
+    if (!body)
         return;
     const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
-    const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
+    const QPoint corner = SpriteCornerFor(body->Pos, body->Size, origin.x(), origin.y());
     // Most steps of a run move a body by less than a pixel; moving the
     // sprite to where it stands would still mark its square for repainting.
     // The corner saturates far outside the sky, so the place on the surface
     // is worked out in 64 bits.
     const QPoint onSurface(SaturatedInt32(std::int64_t{corner.x()} - origin.x()),
                            SaturatedInt32(std::int64_t{corner.y()} - origin.y()));
-    if (body.PixShape->pos() != onSurface)
-        body.PixShape->SetLeftTop(corner.x(), corner.y());
+    if (body->PixShape->pos() != onSurface)
+        body->PixShape->SetLeftTop(corner.x(), corner.y());
+}
+
+void MW::HoldSpritePlaces(std::size_t count)
+{
+    const QPoint origin = m_win->mapToGlobal(QPoint(0, 0));
+    for (std::size_t i = 0; i < count && i < Planet.size(); ++i) {
+        const TPlanet& body = Planet[i];
+        if (!body.PixShape)
+            continue;
+        const QPoint corner = SpriteCornerFor(body.Pos, body.Size, origin.x(), origin.y());
+        body.PixShape->HoldLeftTop(corner.x(), corner.y(), origin);
+    }
+}
+
+void MW::ShowHeldStep()
+{
+    m_timeTexts.Write(RunCounter);
+    for (TPlanet& body : Planet) {
+        if (body.PixShape)
+            body.PixShape->ShowHeldPlace();
+    }
 }
 
 void MW::PlaceSprites()

@@ -2,6 +2,7 @@
 
 #include "display/BundlePictures.h"
 #include "display/CompteurWin.h"
+#include "display/FramePacedCall.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
@@ -116,11 +117,16 @@ void MW::IntroductionFrame()
             if (body.Pos.y < half || body.Pos.y > h - half)
                 Run.SngVy = -Run.SngVy;
         }
-        PlaceSprite(static_cast<std::int32_t>(i));
         body.LastPos.Set(body.Pos);
-        if (firstFrame && body.PixShape)
-            body.PixShape->UpdateShow();
+        if (firstFrame) {
+            PlaceSprite(static_cast<std::int32_t>(i));
+            if (body.PixShape)
+                body.PixShape->UpdateShow();
+        }
     }
+    if (!firstFrame)
+        HoldSpritePlaces(Planet.size());
+    m_stepShow->Request();
     ++Run.Index;
     Run.TimerMayGo = true;
 }

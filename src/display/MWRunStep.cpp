@@ -2,7 +2,7 @@
 
 #include "display/UserMessages.h"
 #include "display/CompteurWin.h"
-#include "display/TimeWindowTexts.h"
+#include "display/FramePacedCall.h"
 #include "engine/MotionTests.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
@@ -51,6 +51,8 @@ void MW::Avance()
 
 void MW::KillStep()
 {
+    // The steps made so far stay on screen.
+    m_stepShow->CallPending();
     ++RunCounter;
 }
 
@@ -115,11 +117,11 @@ void MW::RunStep()
             Planet[i].LastPos.Set(Planet[i].Pos);
     }
     DrawTrajectoriesOnBackDrop();
-    for (std::size_t i = 0; i < bodies; ++i) {
-        PlaceSprite(static_cast<std::int32_t>(i));
+    HoldSpritePlaces(bodies);
+    for (std::size_t i = 0; i < bodies; ++i)
         Planet[i].LastPos.Set(Planet[i].Pos);
-    }
     WriteTimeWindow();
+    m_stepShow->Request();
     if (Run.MotionOutside && !Run.AlreadyPosted) {
         AskWhetherToGoOn();
         // Set-ups and Stop made while the question was open replaced the
@@ -140,34 +142,16 @@ void MW::RunStep()
     }
 }
 
-namespace {
-
-// Most steps leave a line's text as it was; setting it anyway would lay the
-// text out and repaint the line again.
-template <typename Line>
-void SetChangedText(Line* line, const QString& text)
-{
-    if (line->text() != text)
-        line->setText(text);
-}
-
-} // namespace
-
 void MW::WriteTimeWindow()
 {
-    CompteurWin& window = CompteurWin::instance();
-    const InterfaceTexts& texts = radud().texts();
-    const TimeWindowTexts lines{texts};
-    SetChangedText(window.EFTime(), lines.Time(Run.Time));
-    if (Run.MotionIsPeriodic) {
-        SetChangedText(window.LabelPeriodic(), texts.PeriodicMotion);
-        SetChangedText(window.LabelPeriode(), lines.Period(Run.Period));
-    } else if (Run.Index > 10) {
+    const bool periodicBefore = Run.MotionIsPeriodic;
+    if (!periodicBefore && Run.Index > 10)
         CheckIfPeriodic();
-    }
     const std::int32_t method = dataPlanets().MethodeDeCalcul;
     const double days = method == 0 ? 365.25 * Run.Pas : method == 1 ? 365.25 * rungeMod().NextStep : 0.0;
-    SetChangedText(window.LabelPas(), lines.Step(days));
+    // The periodicity as it stood before this step's check, whose lines
+    // follow with the next step.
+    m_timeTexts.Hold(RunTimeFigures{Run.Time, periodicBefore, Run.Period, days}, RunCounter);
 }
 
 void MW::AskWhetherToGoOn()

@@ -9,10 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// One frame of the primary screen, 60 Hz where the screen does not say.
-int FrameMilliseconds()
+int ScreenFrameMilliseconds()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double hz = screen ? screen->refreshRate() : 0.0;
@@ -20,8 +17,6 @@ int FrameMilliseconds()
         return 16;
     return std::clamp(static_cast<int>(std::floor(1000.0 / hz)), 4, 33);
 }
-
-} // namespace
 
 void RepaintPacer::Pace(QWidget& window)
 {
@@ -32,7 +27,7 @@ void RepaintPacer::Pace(QWidget& window)
 RepaintPacer::RepaintPacer(QWidget* window)
     : QObject(window)
     , m_window(window)
-    , m_frameMs(FrameMilliseconds())
+    , m_frameMs(ScreenFrameMilliseconds())
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// One frame of the primary screen in milliseconds (60 Hz where the screen
+// does not say).
+int ScreenFrameMilliseconds();
+
 // Paints a top-level window at most once per screen frame. A run moves its
 // sprites and draws its trajectories every millisecond; painting each step
 // would copy and blend the same pixels many times between two frames of the

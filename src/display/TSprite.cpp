@@ -55,18 +55,39 @@ std::int32_t TSprite::Top() const
 
 void TSprite::SetLeft(std::int32_t left)
 {
+    m_heldPlace.reset();
     move(SurfacePixel(left, surfaceOrigin().x()), y());
 }
 
 void TSprite::SetTop(std::int32_t top)
 {
+    m_heldPlace.reset();
     move(x(), SurfacePixel(top, surfaceOrigin().y()));
 }
 
 void TSprite::SetLeftTop(std::int32_t left, std::int32_t top)
 {
+    m_heldPlace.reset();
     const QPoint origin = surfaceOrigin();
     move(SurfacePixel(left, origin.x()), SurfacePixel(top, origin.y()));
+}
+
+void TSprite::HoldLeftTop(std::int32_t left, std::int32_t top, const QPoint& origin)
+{
+    const QPoint place(SurfacePixel(left, origin.x()), SurfacePixel(top, origin.y()));
+    if (place == pos())
+        m_heldPlace.reset();
+    else
+        m_heldPlace = place;
+}
+
+void TSprite::ShowHeldPlace()
+{
+    if (!m_heldPlace)
+        return;
+    const QPoint place = *m_heldPlace;
+    m_heldPlace.reset();
+    move(place);
 }
 
 void TSprite::UpdateShow()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class TSprite;
 
@@ -47,6 +48,12 @@ public:
     void SetLeft(std::int32_t left);
     void SetTop(std::int32_t top);
     void SetLeftTop(std::int32_t left, std::int32_t top);
+    // A run moves a sprite every step but the screen shows it once a frame:
+    // the screen place the sprite goes to when ShowHeldPlace is called. Any
+    // other placing drops the held place. surfaceOrigin is the surface's
+    // screen place, the same for every sprite of a step.
+    void HoldLeftTop(std::int32_t left, std::int32_t top, const QPoint& surfaceOrigin);
+    void ShowHeldPlace();
 
     // Shows the sprite with its picture where it stands.
     void UpdateShow();
@@ -69,6 +76,7 @@ private:
 
     SpriteHost* m_host;
     QImage m_pict;
+    std::optional<QPoint> m_heldPlace;
     QPoint m_pressOrigin;
     bool m_pressed = false;
 };

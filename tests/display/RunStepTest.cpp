@@ -73,11 +73,38 @@ TEST_F(RunStep, TimeWindowShowsTimeAndStepInDays)
     mw->StartChenciner();
     Go();
     Ticks(50);
+    // A run writes the time window once per screen frame: the latest step's lines.
+    mw->ShowHeldStep();
     EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.50 year");
     // 365.25 x 0.01 days.
     EXPECT_EQ(timeWindow().LabelPas()->text(), "time step = 3.6525 days");
     Ticks(51);
+    mw->ShowHeldStep();
     EXPECT_EQ(timeWindow().EFTime()->text(), "T = 001.01 years");
+}
+
+TEST_F(RunStep, StopShowsTheLatestStepsTime)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(30);
+    mw->KillStep();
+    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.30 year");
+}
+
+TEST_F(RunStep, LinesHeldForARunSetUpAgainAreNeverWritten)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(30);
+    mw->StartChenciner();
+    const QString timeAfterSetUp = timeWindow().EFTime()->text();
+    mw->ShowHeldStep();
+    EXPECT_EQ(timeWindow().EFTime()->text(), timeAfterSetUp);
+    EXPECT_NE(timeAfterSetUp, "T = 000.30 year");
+    EXPECT_TRUE(timeWindow().LabelPas()->text().isEmpty());
 }
 
 TEST_F(RunStep, ClosedGateOrStepInFlightStartsNoStep)
@@ -140,6 +167,7 @@ TEST_F(RunStep, FigureEightIsFoundPeriodicNearItsPeriod)
     EXPECT_NEAR(mw->Run.Period, 6.3259, 0.05);
     EXPECT_FALSE(mw->Run.MotionOutside);
     Ticks(1);
+    mw->ShowHeldStep();
     EXPECT_EQ(timeWindow().LabelPeriodic()->text(), "Periodic motion");
     EXPECT_TRUE(timeWindow().LabelPeriode()->text().contains("6.3")) << timeWindow().LabelPeriode()->text().toStdString();
     // The period line sits between the periodicity line and the step line.
@@ -383,6 +411,7 @@ TEST_P(RunStepExtremeSky, RunsWithEveryPixelPositionSaturated)
     mw->StartFromFile();
     Go();
     Ticks(3);
+    mw->ShowHeldStep();
     EXPECT_EQ(mw->Run.Index, 3);
     EXPECT_TRUE(messages.shown.isEmpty());
     // Body 0 lies left of body 1, body 2 above them (on one pixel in the

@@ -2,8 +2,9 @@
 // time window and sprites at 1920 x 1080:
 //   run_cost eight|intro [seconds]   the figure-eight run or the introduction,
 //       driven by the 1 ms step timer for the given seconds (10 by default),
-//       then as long again stopped; prints steps per second, CPU per step
-//       (user + system, every thread), the CPU while stopped and VmHWM.
+//       then as long again stopped; prints steps per second, the surface's
+//       paints per second and the pixels each covers, CPU per step (user +
+//       system, every thread), the CPU while stopped and VmHWM.
 //   run_cost check [steps] [shot.png]   the figure-eight for a fixed number of
 //       steps (2000 by default), each followed by its repaint; prints a
 //       checksum of what is on screen and whether it matches a full repaint
@@ -19,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -96,16 +98,20 @@ void Wait(int ms)
     loop.exec();
 }
 
-// Counts the paints of the drawing surface.
+// Counts the paints of the drawing surface and the pixels they cover.
 class PaintCounter : public QObject {
 public:
     long paints = 0;
+    double pixels = 0.0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<double>(r.width()) * r.height();
+        }
         return false;
     }
 };
@@ -124,6 +130,7 @@ int Measure(MW& mw, bool intro, double seconds)
     const int ms = static_cast<int>(seconds * 1000.0);
     const auto stepsFrom = mw.Run.Index;
     const long paintsFrom = counter.paints;
+    const double pixelsFrom = counter.pixels;
     const double cpuFrom = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
@@ -132,6 +139,7 @@ int Measure(MW& mw, bool intro, double seconds)
     const double cpu = CpuSeconds() - cpuFrom;
     const double steps = static_cast<double>(mw.Run.Index - stepsFrom);
     const double paints = static_cast<double>(counter.paints - paintsFrom);
+    const double pixels = counter.pixels - pixelsFrom;
 
     mw.Timer1()->stop();
     mw.Run.TimerMayGo = false;
@@ -140,10 +148,10 @@ int Measure(MW& mw, bool intro, double seconds)
     Wait(ms);
     const double idle = CpuSeconds() - idleFrom;
 
-    std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.0f paints/s, %.1f us CPU per step, %.1f %% of a core "
+    std::printf("%s %s %dx%d: %.0f s, %.0f steps/s, %.0f paints/s (%.0f kpixel each), %.1f us CPU per step, %.1f %% of a core "
                 "running, %.2f %% stopped, VmHWM %.1f MB (VmRSS %.1f MB)\n",
                 intro ? "introduction" : "figure-eight", qPrintable(QGuiApplication::platformName()),
-                mw.Win()->width(), mw.Win()->height(), wall, steps / wall, paints / wall,
+                mw.Win()->width(), mw.Win()->height(), wall, steps / wall, paints / wall, paints > 0 ? pixels / paints / 1000.0 : 0.0,
                 steps > 0 ? cpu / steps * 1e6 : 0.0,
                 cpu / wall * 100.0, idle / (ms / 1000.0) * 100.0, MemoryMegabytes(), MemoryMegabytes("VmRSS:"));
     return 0;
