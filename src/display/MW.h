@@ -97,6 +97,8 @@ public:
     void InitPlanetPictures(double zoom);
     void ResizePlanet(std::int32_t i, std::int32_t size);
     void DrawTrajectoriesOnBackDrop();
+    // The same for a step of a run: the changed pixels are shown with the step.
+    void HoldTrajectoriesOnBackDrop();
     // Puts body i's sprite over its position; then every body's.
     void PlaceSprite(std::int32_t i);
     void PlaceSprites();
@@ -201,4 +203,6 @@ private:
     const AppSettings* m_settings;
     HeldTimeTexts m_timeTexts;
     FramePacedCall* m_stepShow;
+    // The rectangles one step's trajectories changed (kept to reuse its storage).
+    std::vector<QRect> m_stepChanges;
 };

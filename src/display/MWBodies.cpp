@@ -78,6 +78,14 @@ void MW::DrawTrajectoriesOnBackDrop()
     m_win->RepaintRegion(DrawTrajectories(m_win->Backdrop(), Planet));
 }
 
+void MW::HoldTrajectoriesOnBackDrop()
+{
+    m_stepChanges.clear();
+    DrawTrajectories(m_win->Backdrop(), Planet, m_stepChanges);
+    for (const QRect& r : m_stepChanges)
+        m_win->HoldRepaint(r);
+}
+
 TPlanet* MW::BodyWithSprite(std::int32_t i)
 {
     if (i < 0 || i >= static_cast<std::int32_t>(Planet.size()))
@@ -118,6 +126,7 @@ void MW::HoldSpritePlaces(std::size_t count)
 void MW::ShowHeldStep()
 {
     m_timeTexts.Write(RunCounter);
+    m_win->RepaintHeld();
     for (TPlanet& body : Planet) {
         if (body.PixShape)
             body.PixShape->ShowHeldPlace();

@@ -107,7 +107,7 @@ void MW::IntroductionFrame()
         for (TPlanet& body : Planet)
             body.LastPos.Set(body.Pos);
     }
-    DrawTrajectoriesOnBackDrop();
+    HoldTrajectoriesOnBackDrop();
     for (std::size_t i = 0; i < Planet.size(); ++i) {
         TPlanet& body = Planet[i];
         if (i == kSpacecraft) {

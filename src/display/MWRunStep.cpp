@@ -116,7 +116,7 @@ void MW::RunStep()
         if (Run.Index == 0)
             Planet[i].LastPos.Set(Planet[i].Pos);
     }
-    DrawTrajectoriesOnBackDrop();
+    HoldTrajectoriesOnBackDrop();
     HoldSpritePlaces(bodies);
     for (std::size_t i = 0; i < bodies; ++i)
         Planet[i].LastPos.Set(Planet[i].Pos);

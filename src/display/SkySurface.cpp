@@ -29,6 +29,45 @@ void SkySurface::RepaintRegion(const QRegion& region)
         update(region);
 }
 
+namespace {
+
+// The most unchanged pixels a merge of two kept rectangles may add.
+constexpr qint64 kMergeSlack = 256;
+
+qint64 Area(const QRect& r)
+{
+    return static_cast<qint64>(r.width()) * r.height();
+}
+
+} // namespace
+
+void SkySurface::HoldRepaint(const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    for (QRect& kept : m_heldRepaints) {
+        const qint64 covered = Area(kept) + Area(rect) - Area(kept.intersected(rect));
+        const QRect merged = kept.united(rect);
+        if (Area(merged) - covered <= kMergeSlack) {
+            kept = merged;
+            return;
+        }
+    }
+    m_heldRepaints.push_back(rect);
+}
+
+void SkySurface::RepaintHeld()
+{
+    if (m_heldRepaints.empty())
+        return;
+    QRegion changed;
+    for (const QRect& r : m_heldRepaints)
+        changed += r;
+    // Cleared, not released: the next frame gathers into the same storage.
+    m_heldRepaints.clear();
+    RepaintRegion(changed);
+}
+
 // Paints the rectangles of the region one by one: their bounding rectangle
 // would copy everything between a few small changes far apart. Each is
 // painted with its own rectangle as the clip: under the region's clip the

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 // Who handles what happens on a drawing surface: the mouse, the surface
 // becoming active with its window, and a change of its size.
@@ -35,6 +36,13 @@ public:
     // The backdrop's pixels inside rect (or region) have changed.
     void RepaintRect(const QRect& rect);
     void RepaintRegion(const QRegion& region);
+    // Keeps a changed rectangle until RepaintHeld, which repaints all those
+    // kept at once: a run changes a few every millisecond and shows them once
+    // per screen frame. A rectangle that overlaps or adjoins one kept already
+    // is merged into it when that adds few unchanged pixels, so a frame hands
+    // over a handful of rectangles, not one per step.
+    void HoldRepaint(const QRect& rect);
+    void RepaintHeld();
 
     void SetEventHandler(SurfaceEvents* handler) { m_handler = handler; }
 
@@ -48,6 +56,7 @@ protected:
 
 private:
     QImage m_backdrop;
+    std::vector<QRect> m_heldRepaints;
     SurfaceEvents* m_handler = nullptr;
     bool m_dragTaken = false;
 };

@@ -19,10 +19,19 @@ int UsablePenWidth(int penSize)
 
 QRegion DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
 {
-    if (backdrop.isNull())
-        return QRegion();
-    const QRectF area(backdrop.rect());
+    std::vector<QRect> rects;
+    DrawTrajectories(backdrop, bodies, rects);
     QRegion changed;
+    for (const QRect& r : rects)
+        changed += r;
+    return changed;
+}
+
+void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std::vector<QRect>& changed)
+{
+    if (backdrop.isNull())
+        return;
+    const QRectF area(backdrop.rect());
     QPainter painter;
     for (const TPlanet& body : bodies) {
         if (!body.Traj.Visible)
@@ -41,7 +50,6 @@ QRegion DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies)
             painter.drawPoint(from);
         else
             painter.drawLine(QLineF(from, to));
-        changed += bounds.intersected(area).toAlignedRect();
+        changed.push_back(bounds.intersected(area).toAlignedRect());
     }
-    return changed;
 }

@@ -21,16 +21,22 @@ QImage Filled(QSize size, QColor colour)
     return image;
 }
 
+// Shows surface at 400 x 300 over a dark blue backdrop.
+void ShowDarkSky(SkySurface& surface)
+{
+    surface.resize(400, 300);
+    surface.SetBackdrop(Filled(surface.size(), QColor(0, 0, 40)));
+    surface.show();
+    QCoreApplication::processEvents();
+}
+
 // Two changes in opposite corners repaint those corners only: a change
 // between them that nobody reported stays unseen, so the stretch between
 // the corners was not repainted.
 TEST(SkySurface, RepaintsOnlyTheRectanglesOfTheRegion)
 {
     SkySurface surface;
-    surface.resize(400, 300);
-    surface.SetBackdrop(Filled(surface.size(), QColor(0, 0, 40)));
-    surface.show();
-    QCoreApplication::processEvents();
+    ShowDarkSky(surface);
     ASSERT_EQ(Shown(surface).pixelColor(200, 150), QColor(0, 0, 40));
 
     surface.Backdrop().setPixelColor(5, 5, Qt::red);
@@ -45,6 +51,39 @@ TEST(SkySurface, RepaintsOnlyTheRectanglesOfTheRegion)
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(394, 294), QColor(Qt::green));
     EXPECT_EQ(shown.pixelColor(200, 150), QColor(0, 0, 40));
+}
+
+// Changes held over a frame are shown together when the frame is shown:
+// neighbouring ones merged, far-apart ones still apart.
+TEST(SkySurface, HeldChangesShowAtRepaintHeldOnly)
+{
+    SkySurface surface;
+    ShowDarkSky(surface);
+
+    surface.Backdrop().setPixelColor(5, 5, Qt::red);
+    surface.Backdrop().setPixelColor(8, 7, Qt::yellow);
+    surface.Backdrop().setPixelColor(394, 294, Qt::green);
+    surface.Backdrop().setPixelColor(200, 150, Qt::white);
+    surface.HoldRepaint(QRect(2, 2, 8, 8));
+    surface.HoldRepaint(QRect(4, 3, 8, 8));
+    surface.HoldRepaint(QRect(390, 290, 8, 8));
+    surface.HoldRepaint(QRect());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(surface).pixelColor(5, 5), QColor(0, 0, 40));
+
+    surface.RepaintHeld();
+    QCoreApplication::processEvents();
+    QImage shown = Shown(surface);
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(8, 7), QColor(Qt::yellow));
+    EXPECT_EQ(shown.pixelColor(394, 294), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(200, 150), QColor(0, 0, 40));
+
+    // Shown once: a later frame with nothing held repaints nothing.
+    surface.Backdrop().setPixelColor(5, 5, Qt::blue);
+    surface.RepaintHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(surface).pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST(SkySurface, AreaBeyondASmallerBackdropIsBlack)
