@@ -1,6 +1,7 @@
 #include "dialogs/ColorPicker.h"
 
-#include <QApplication>
+#include "display/DialogParent.h"
+
 #include <QColorDialog>
 
 namespace {
@@ -9,7 +10,7 @@ class QtColorPicker final : public ColorPicker {
 public:
     std::optional<QColor> selectColor(const QColor& initial, const QString& prompt) override
     {
-        const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
+        const QColor chosen = QColorDialog::getColor(initial, DialogParent(), prompt);
         if (!chosen.isValid())
             return std::nullopt;
         return chosen;
