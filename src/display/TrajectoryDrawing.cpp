@@ -1,10 +1,11 @@
 #include "display/TrajectoryDrawing.h"
 
-#include <QLineF>
+#include "display/SegmentStamps.h"
+
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -31,6 +32,8 @@ void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std:
 {
     if (backdrop.isNull())
         return;
+    // The painter may be used from one thread at a time only; so may the stamps.
+    thread_local SegmentStamps stamps;
     const QRectF area(backdrop.rect());
     QPainter painter;
     for (const TPlanet& body : bodies) {
@@ -43,13 +46,16 @@ void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std:
         const QRectF bounds = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
         if (!bounds.intersects(area))
             continue;
-        if (!painter.isActive())
-            painter.begin(&backdrop);
-        painter.setPen(QPen(body.Traj.AColor, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        if (from == to)
-            painter.drawPoint(from);
-        else
-            painter.drawLine(QLineF(from, to));
+        const QPoint start(body.LastPos.x, body.LastPos.y);
+        const QPoint end(body.Pos.x, body.Pos.y);
+        const std::int64_t dx = std::int64_t{body.Pos.x} - body.LastPos.x;
+        const std::int64_t dy = std::int64_t{body.Pos.y} - body.LastPos.y;
+        const SegmentStamp* stamp = SegmentStamps::Kept(dx, dy) ? stamps.Stamp(static_cast<int>(dx), static_cast<int>(dy), width) : nullptr;
+        if (!stamp || !SegmentStamps::Lay(backdrop, start, *stamp, body.Traj.AColor)) {
+            if (!painter.isActive())
+                painter.begin(&backdrop);
+            StrokeSegment(painter, start, end, body.Traj.AColor, width);
+        }
         changed.push_back(bounds.intersected(area).toAlignedRect());
     }
 }

@@ -1,7 +1,10 @@
 // What a running simulation costs, measured on the real main window with its
 // time window and sprites at 1920 x 1080:
-//   run_cost eight|intro [seconds]   the figure-eight run or the introduction,
-//       driven by the 1 ms step timer for the given seconds (10 by default),
+//   run_cost eight|intro|intro-default [seconds]   the figure-eight run or the
+//       introduction (with the demos' largest spacecraft and two-pixel pens,
+//       or as the program starts it: the screen's own factor, the orbital
+//       station and one-pixel pens), driven by the 1 ms step timer for the
+//       given seconds (10 by default),
 //       then as long again stopped; prints steps per second, the surface's
 //       paints per second and the pixels each covers, CPU per step (user +
 //       system, every thread), the CPU while stopped and VmHWM.
@@ -11,6 +14,7 @@
 //       of the window, and saves the picture if a path is given. Exits 1 on a
 //       mismatch.
 #include "DemoSettings.h"
+#include "app/App.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
 
@@ -202,14 +206,20 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
-    if (mode != "eight" && mode != "intro" && mode != "check") {
-        std::fprintf(stderr, "usage: run_cost eight|intro [seconds] | check [steps] [shot.png]\n");
+    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check") {
+        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check [steps] [shot.png]\n");
         return 2;
     }
     SetUpDemoSettings();
+    if (mode == "intro-default") {
+        App& settings = App::instance();
+        settings.SetIntroductionDefaults();
+        settings.ScreenFactor = App::ScreenFactorFor(kScreen.width(), kScreen.height());
+        MW::instance().UseSettings(settings);
+    }
     MW& mw = MW::instance();
     ShowFullScreen(mw);
     if (mode == "check")
         return Check(mw, argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
-    return Measure(mw, mode == "intro", argc > 2 ? std::atof(argv[2]) : 10.0);
+    return Measure(mw, mode.startsWith("intro"), argc > 2 ? std::atof(argv[2]) : 10.0);
 }
