@@ -1,8 +1,12 @@
 #include "display/TSprite.h"
 
+#include "display/PictureFootprint.h"
+#include "display/SkySurface.h"
 #include "geometry/RealToInt.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,14 +31,30 @@ TSprite::TSprite(QWidget* surface, SpriteHost* host, int left, int top, int widt
 {
     hide();
     resize(width, height);
+    RefreshFootprint();
     setFocusPolicy(Qt::NoFocus);
     SetLeftTop(left, top);
 }
 
 void TSprite::SetPict(const QImage& pict)
 {
+    if (isVisible())
+        NoteChanged(geometry());
     m_pict = pict;
+    RefreshFootprint();
     update();
+}
+
+void TSprite::RefreshFootprint()
+{
+    // A picture of another size is painted scaled to the square.
+    m_footprint = m_pict.size() == size() ? PictureFootprint(m_pict) : QRegion(rect());
+}
+
+void TSprite::NoteChanged(const QRect& square) const
+{
+    if (auto* surface = qobject_cast<SkySurface*>(parentWidget()))
+        surface->NoteSpriteChanged(square);
 }
 
 QPoint TSprite::surfaceOrigin() const
@@ -130,12 +150,47 @@ bool TSprite::Event_MouseDragged(std::int32_t x, std::int32_t y)
     return false;
 }
 
-void TSprite::paintEvent(QPaintEvent*)
+void TSprite::paintEvent(QPaintEvent* event)
 {
     if (m_pict.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(), m_pict);
+    if (m_pict.size() != size()) {
+        painter.drawImage(rect(), m_pict);
+        return;
+    }
+    // Painting the transparent pixels would leave them as they are.
+    for (const QRect& part : event->region().intersected(m_footprint))
+        painter.drawImage(part.topLeft(), m_pict, part);
+}
+
+void TSprite::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!isVisible())
+        return;
+    if (auto* surface = qobject_cast<SkySurface*>(parentWidget()))
+        surface->NoteSpriteMoved(QRect(event->oldPos(), size()), geometry(), m_footprint.translated(event->oldPos()));
+}
+
+void TSprite::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RefreshFootprint();
+    if (isVisible())
+        NoteChanged(QRect(pos(), event->oldSize()).united(geometry()));
+}
+
+void TSprite::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    NoteChanged(geometry());
+}
+
+void TSprite::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    NoteChanged(geometry());
 }
 
 void TSprite::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     // The picture shown; its alpha channel is the mask.
     void SetPict(const QImage& pict);
     const QImage& Pict() const { return m_pict; }
+    // Where painting the picture changes anything, in the sprite's pixels.
+    const QRegion& Footprint() const { return m_footprint; }
 
     std::int32_t Left() const;
     std::int32_t Top() const;
@@ -67,15 +70,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPoint surfaceOrigin() const;
+    void RefreshFootprint();
+    // Tells the surface, if it is a sky surface, that what the sprite shows
+    // inside square may have changed.
+    void NoteChanged(const QRect& square) const;
 
     SpriteHost* m_host;
     QImage m_pict;
+    QRegion m_footprint;
     std::optional<QPoint> m_heldPlace;
     QPoint m_pressOrigin;
     bool m_pressed = false;

@@ -13,6 +13,9 @@
 //       checksum of what is on screen and whether it matches a full repaint
 //       of the window, and saves the picture if a path is given. Exits 1 on a
 //       mismatch.
+//   run_cost check-intro [steps] [shot.png]   the same for the introduction,
+//       whose bodies start at random places: only the comparison with a full
+//       repaint says anything.
 #include "DemoSettings.h"
 #include "app/App.h"
 #include "display/CompteurWin.h"
@@ -174,9 +177,12 @@ QByteArray Checksum(const QImage& image)
     return hash.result().toHex().left(16);
 }
 
-int Check(MW& mw, int steps, const QString& shot)
+int Check(MW& mw, bool intro, int steps, const QString& shot)
 {
-    StartEight(mw);
+    if (intro)
+        mw.InitIndroduction();
+    else
+        StartEight(mw);
     Go(mw);
     mw.Timer1()->stop();
     for (int i = 0; i < steps; ++i) {
@@ -194,7 +200,7 @@ int Check(MW& mw, int steps, const QString& shot)
     if (!shot.isEmpty())
         stepped.save(shot);
     const bool same = stepped == whole;
-    std::printf("figure-eight after %d steps on %s: %dx%d picture %s, %s a full repaint\n", steps,
+    std::printf("%s after %d steps on %s: %dx%d picture %s, %s a full repaint\n", intro ? "introduction" : "figure-eight", steps,
                 qPrintable(QGuiApplication::platformName()), stepped.width(), stepped.height(),
                 Checksum(stepped).constData(), same ? "same as" : "DIFFERENT from");
     return same ? 0 : 1;
@@ -206,8 +212,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
-    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check") {
-        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check [steps] [shot.png]\n");
+    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro") {
+        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]\n");
         return 2;
     }
     SetUpDemoSettings();
@@ -219,7 +225,7 @@ int main(int argc, char** argv)
     }
     MW& mw = MW::instance();
     ShowFullScreen(mw);
-    if (mode == "check")
-        return Check(mw, argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    if (mode.startsWith("check"))
+        return Check(mw, mode == "check-intro", argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     return Measure(mw, mode.startsWith("intro"), argc > 2 ? std::atof(argv[2]) : 10.0);
 }
