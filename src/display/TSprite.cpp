@@ -36,6 +36,12 @@ TSprite::TSprite(QWidget* surface, SpriteHost* host, int left, int top, int widt
     SetLeftTop(left, top);
 }
 
+TSprite::~TSprite()
+{
+    if (isVisible())
+        NoteChanged(geometry());
+}
+
 void TSprite::SetPict(const QImage& pict)
 {
     if (isVisible())

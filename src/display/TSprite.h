@@ -31,6 +31,7 @@ class TSprite : public QWidget {
     Q_OBJECT
 public:
     TSprite(QWidget* surface, SpriteHost* host, int left, int top, int width, int height);
+    ~TSprite() override;
 
     bool DragIsOn = false;
     std::int32_t StartDragX = 0;

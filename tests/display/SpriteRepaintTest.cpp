@@ -120,19 +120,20 @@ TEST(SpriteRepaint, EveryFrameShowsWhatAWholeRepaintShows)
     }
 }
 
-// A sprite that hides, takes another picture or another size while a
+// A sprite that hides, goes, takes another picture or another size while a
 // larger one moves across it in the same frame: its square lies inside the
 // larger one's, its picture in the larger one's transparent part.
 TEST(SpriteRepaint, ChangesUnderAMovingSpriteShow)
 {
     struct Case {
         const char* what;
-        void (*change)(TSprite&);
+        void (*change)(std::unique_ptr<TSprite>&);
     };
     const Case cases[] = {
-        {"hidden", [](TSprite& s) { s.hide(); }},
-        {"new picture", [](TSprite& s) { s.SetPict(Craft(s.width(), Qt::yellow).transformed(QTransform().rotate(90))); }},
-        {"new size", [](TSprite& s) { s.resize(s.size() / 2); }},
+        {"hidden", [](std::unique_ptr<TSprite>& s) { s->hide(); }},
+        {"deleted", [](std::unique_ptr<TSprite>& s) { s.reset(); }},
+        {"new picture", [](std::unique_ptr<TSprite>& s) { s->SetPict(Craft(s->width(), Qt::yellow).transformed(QTransform().rotate(90))); }},
+        {"new size", [](std::unique_ptr<TSprite>& s) { s->resize(s->size() / 2); }},
     };
     for (const Case& c : cases) {
         SkyWithSprites sky;
@@ -142,7 +143,7 @@ TEST(SpriteRepaint, ChangesUnderAMovingSpriteShow)
         large.move(60, 60);
         large.raise();
         Settle();
-        c.change(small);
+        c.change(sky.sprites[0]);
         large.move(64, 62);
         Settle();
         EXPECT_EQ(Shown(sky.surface), PaintedWhole(sky.surface)) << c.what;
