@@ -70,21 +70,18 @@ void StrokeSegment(QPainter& painter, QPoint from, QPoint to, const QColor& colo
         painter.drawLine(QLineF(from, to));
 }
 
-bool SegmentStamps::Kept(std::int64_t dx, std::int64_t dy)
+const SegmentStamp* SegmentStamps::Stamp(std::int64_t dx, std::int64_t dy, int width)
 {
-    return std::abs(dx) <= kLongestKeptStep && std::abs(dy) <= kLongestKeptStep;
-}
-
-const SegmentStamp* SegmentStamps::Stamp(int dx, int dy, int width)
-{
-    if (!Kept(dx, dy) || width < 1 || width > kWidestKeptPen)
+    if (std::abs(dx) > kLongestKeptStep || std::abs(dy) > kLongestKeptStep || width < 1 || width > kWidestKeptPen)
         return nullptr;
-    const std::uint64_t key = KeyOf(dx, dy, width);
+    const int x = static_cast<int>(dx);
+    const int y = static_cast<int>(dy);
+    const std::uint64_t key = KeyOf(x, y, width);
     if (const auto found = m_stamps.find(key); found != m_stamps.end())
         return &found->second;
     if (m_stamps.size() >= kMostStamps)
         m_stamps.clear();
-    return &m_stamps.emplace(key, TakeStamp(dx, dy, width)).first->second;
+    return &m_stamps.emplace(key, TakeStamp(x, y, width)).first->second;
 }
 
 bool SegmentStamps::Lay(QImage& image, QPoint from, const SegmentStamp& stamp, const QColor& color)

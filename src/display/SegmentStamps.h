@@ -38,9 +38,7 @@ class SegmentStamps {
 public:
     // The stamp for a segment going dx, dy with a pen of the given width, or
     // null when such a segment is too long to be worth keeping.
-    const SegmentStamp* Stamp(int dx, int dy, int width);
-    // Whether a segment going dx, dy is short enough to be kept.
-    static bool Kept(std::int64_t dx, std::int64_t dy);
+    const SegmentStamp* Stamp(std::int64_t dx, std::int64_t dy, int width);
 
     // Lays the stamp in color at from on image, as StrokeSegment would draw
     // it, and returns true; returns false, changing nothing, where the stamp

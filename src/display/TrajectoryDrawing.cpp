@@ -32,7 +32,7 @@ void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std:
 {
     if (backdrop.isNull())
         return;
-    // The painter may be used from one thread at a time only; so may the stamps.
+    // One set of stamps per thread, like the painters that take them.
     thread_local SegmentStamps stamps;
     const QRectF area(backdrop.rect());
     QPainter painter;
@@ -40,17 +40,14 @@ void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std:
         if (!body.Traj.Visible)
             continue;
         const int width = UsablePenWidth(body.Traj.PenSize);
-        const QPointF from(body.LastPos.x, body.LastPos.y);
-        const QPointF to(body.Pos.x, body.Pos.y);
-        const double reach = width / 2.0 + 2.0;
-        const QRectF bounds = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
-        if (!bounds.intersects(area))
-            continue;
         const QPoint start(body.LastPos.x, body.LastPos.y);
         const QPoint end(body.Pos.x, body.Pos.y);
-        const std::int64_t dx = std::int64_t{body.Pos.x} - body.LastPos.x;
-        const std::int64_t dy = std::int64_t{body.Pos.y} - body.LastPos.y;
-        const SegmentStamp* stamp = SegmentStamps::Kept(dx, dy) ? stamps.Stamp(static_cast<int>(dx), static_cast<int>(dy), width) : nullptr;
+        const double reach = width / 2.0 + 2.0;
+        const QRectF bounds = QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
+        if (!bounds.intersects(area))
+            continue;
+        const SegmentStamp* stamp = stamps.Stamp(std::int64_t{body.Pos.x} - body.LastPos.x,
+                                                 std::int64_t{body.Pos.y} - body.LastPos.y, width);
         if (!stamp || !SegmentStamps::Lay(backdrop, start, *stamp, body.Traj.AColor)) {
             if (!painter.isActive())
                 painter.begin(&backdrop);

@@ -59,7 +59,7 @@ TEST(SegmentStamps, SameShapeIsKeptOnce)
     EXPECT_EQ(stamps.Size(), 2u);
     EXPECT_EQ(stamps.Stamp(65, 0, 2), nullptr);
     EXPECT_EQ(stamps.Stamp(0, -65, 2), nullptr);
-    EXPECT_FALSE(SegmentStamps::Kept(std::int64_t{1} << 40, 0));
+    EXPECT_EQ(stamps.Stamp(std::int64_t{1} << 40, 0, 2), nullptr);
 }
 
 // Where a stamp cannot give the painter's pixels it changes nothing and
