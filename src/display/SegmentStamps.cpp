@@ -14,7 +14,7 @@ namespace {
 constexpr int kLongestKeptStep = 64;
 constexpr int kWidestKeptPen = 64;
 // A bound on the memory kept: a run repeats a few hundred shapes at most,
-// so going past it means the shapes keep changing and the oldest are of no use.
+// so going past it means the shapes keep changing and those kept are of little use.
 constexpr std::size_t kMostStamps = 4096;
 
 std::uint64_t KeyOf(int dx, int dy, int width)
@@ -25,8 +25,7 @@ std::uint64_t KeyOf(int dx, int dy, int width)
 
 SegmentStamp TakeStamp(int dx, int dy, int width)
 {
-    const double reach = width / 2.0 + 2.0;
-    const QRect box = QRectF(QPointF(0, 0), QPointF(dx, dy)).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const QRect box = SegmentBounds(QPoint(0, 0), QPoint(dx, dy), width).toAlignedRect();
     QImage scratch(box.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     const QPoint from = -box.topLeft();
@@ -60,6 +59,13 @@ bool WritableAs32BitRgb(QImage::Format format)
 }
 
 } // namespace
+
+QRectF SegmentBounds(QPoint from, QPoint to, int width)
+{
+    // Half the pen each side, and room for the round ends' rasterisation.
+    const double reach = width / 2.0 + 2.0;
+    return QRectF(QPointF(from), QPointF(to)).normalized().adjusted(-reach, -reach, reach, reach);
+}
 
 void StrokeSegment(QPainter& painter, QPoint from, QPoint to, const QColor& color, int width)
 {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 
 #include <cstdint>
 #include <unordered_map>
@@ -14,6 +15,9 @@ class QPainter;
 // Strokes one trajectory segment with the trajectory pen (round ends and
 // joins) on an active painter; a segment whose ends coincide is a dot.
 void StrokeSegment(QPainter& painter, QPoint from, QPoint to, const QColor& color, int width);
+
+// A rectangle holding every pixel StrokeSegment may cover for that segment.
+QRectF SegmentBounds(QPoint from, QPoint to, int width);
 
 // The pixels StrokeSegment covers for one segment, relative to its start:
 // a row of pixels per span.

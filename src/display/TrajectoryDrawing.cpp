@@ -42,8 +42,7 @@ void DrawTrajectories(QImage& backdrop, const std::vector<TPlanet>& bodies, std:
         const int width = UsablePenWidth(body.Traj.PenSize);
         const QPoint start(body.LastPos.x, body.LastPos.y);
         const QPoint end(body.Pos.x, body.Pos.y);
-        const double reach = width / 2.0 + 2.0;
-        const QRectF bounds = QRectF(QPointF(start), QPointF(end)).normalized().adjusted(-reach, -reach, reach, reach);
+        const QRectF bounds = SegmentBounds(start, end, width);
         if (!bounds.intersects(area))
             continue;
         const SegmentStamp* stamp = stamps.Stamp(std::int64_t{body.Pos.x} - body.LastPos.x,

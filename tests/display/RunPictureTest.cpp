@@ -1,9 +1,7 @@
 #include "RunModelFixture.h"
+#include "support/ShownOnScreen.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -13,7 +11,7 @@ protected:
     // What the window system was last given to show for the main window.
     QImage Shown() const
     {
-        return QGuiApplication::primaryScreen()->grabWindow(mw->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return ShownOnScreen(*mw);
     }
     // Lets any held-back paint through.
     static void Settle()

@@ -1,18 +1,10 @@
 #include "display/SkySurface.h"
+#include "support/ShownOnScreen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
-
-// What the window system was last given to show for the surface's window.
-QImage Shown(SkySurface& surface)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage();
-}
 
 QImage Filled(QSize size, QColor colour)
 {
@@ -37,7 +29,7 @@ TEST(SkySurface, RepaintsOnlyTheRectanglesOfTheRegion)
 {
     SkySurface surface;
     ShowDarkSky(surface);
-    ASSERT_EQ(Shown(surface).pixelColor(200, 150), QColor(0, 0, 40));
+    ASSERT_EQ(ShownOnScreen(surface).pixelColor(200, 150), QColor(0, 0, 40));
 
     surface.Backdrop().setPixelColor(5, 5, Qt::red);
     surface.Backdrop().setPixelColor(394, 294, Qt::green);
@@ -47,7 +39,7 @@ TEST(SkySurface, RepaintsOnlyTheRectanglesOfTheRegion)
     surface.RepaintRegion(changed);
     QCoreApplication::processEvents();
 
-    const QImage shown = Shown(surface);
+    const QImage shown = ShownOnScreen(surface);
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(394, 294), QColor(Qt::green));
     EXPECT_EQ(shown.pixelColor(200, 150), QColor(0, 0, 40));
@@ -69,11 +61,11 @@ TEST(SkySurface, HeldChangesShowAtRepaintHeldOnly)
     surface.HoldRepaint(QRect(390, 290, 8, 8));
     surface.HoldRepaint(QRect());
     QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(surface).pixelColor(5, 5), QColor(0, 0, 40));
+    EXPECT_EQ(ShownOnScreen(surface).pixelColor(5, 5), QColor(0, 0, 40));
 
     surface.RepaintHeld();
     QCoreApplication::processEvents();
-    QImage shown = Shown(surface);
+    QImage shown = ShownOnScreen(surface);
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(8, 7), QColor(Qt::yellow));
     EXPECT_EQ(shown.pixelColor(394, 294), QColor(Qt::green));
@@ -83,7 +75,7 @@ TEST(SkySurface, HeldChangesShowAtRepaintHeldOnly)
     surface.Backdrop().setPixelColor(5, 5, Qt::blue);
     surface.RepaintHeld();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(surface).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(ShownOnScreen(surface).pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST(SkySurface, AreaBeyondASmallerBackdropIsBlack)
@@ -93,7 +85,7 @@ TEST(SkySurface, AreaBeyondASmallerBackdropIsBlack)
     surface.SetBackdrop(Filled(QSize(100, 100), Qt::white));
     surface.show();
     QCoreApplication::processEvents();
-    const QImage shown = Shown(surface);
+    const QImage shown = ShownOnScreen(surface);
     EXPECT_EQ(shown.pixelColor(50, 50), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(150, 50), QColor(Qt::black));
 }

@@ -1,11 +1,10 @@
 #include "display/SkySurface.h"
 #include "display/TSprite.h"
+#include "support/ShownOnScreen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QTransform>
 #include <gtest/gtest.h>
 
@@ -16,12 +15,6 @@
 namespace {
 
 constexpr QSize kSky(400, 300);
-
-// What the window system was last given to show for the surface's window.
-QImage Shown(SkySurface& surface)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Lets the window paint what it was asked to: a sprite shown again is
 // painted one round of the event loop later.
@@ -116,7 +109,7 @@ TEST(SpriteRepaint, EveryFrameShowsWhatAWholeRepaintShows)
             sky.surface.RepaintRect(segment);
         }
         Settle();
-        ASSERT_EQ(Shown(sky.surface), PaintedWhole(sky.surface)) << "frame " << frame;
+        ASSERT_EQ(ShownOnScreen(sky.surface), PaintedWhole(sky.surface)) << "frame " << frame;
     }
 }
 
@@ -146,7 +139,7 @@ TEST(SpriteRepaint, ChangesUnderAMovingSpriteShow)
         c.change(sky.sprites[0]);
         large.move(64, 62);
         Settle();
-        EXPECT_EQ(Shown(sky.surface), PaintedWhole(sky.surface)) << c.what;
+        EXPECT_EQ(ShownOnScreen(sky.surface), PaintedWhole(sky.surface)) << c.what;
     }
 }
 
@@ -168,7 +161,7 @@ TEST(SpriteRepaint, MovedSpriteRepaintsTheSkyOnlyUnderItsPicture)
     craft.move(craft.pos() + QPoint(2, 0));
     Settle();
 
-    const QImage shown = Shown(sky.surface);
+    const QImage shown = ShownOnScreen(sky.surface);
     const QImage whole = PaintedWhole(sky.surface);
     EXPECT_EQ(whole.pixelColor(emptyCorner), QColor(Qt::red));
     EXPECT_NE(shown.pixelColor(emptyCorner), QColor(Qt::red));
@@ -177,7 +170,7 @@ TEST(SpriteRepaint, MovedSpriteRepaintsTheSkyOnlyUnderItsPicture)
     // A repaint asked for by anyone else paints everything it covers.
     sky.surface.update();
     Settle();
-    EXPECT_EQ(Shown(sky.surface).pixelColor(emptyCorner), QColor(Qt::red));
+    EXPECT_EQ(ShownOnScreen(sky.surface).pixelColor(emptyCorner), QColor(Qt::red));
 }
 
 } // namespace
