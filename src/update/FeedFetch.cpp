@@ -1,15 +1,17 @@
 #include "update/FeedFetch.h"
 
+#include "update/NetworkText.h"
+#include "update/UpdateTexts.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSet>
 #include <QSslSocket>
 #include <QTimer>
-
-#include <memory>
 
 #include <syslog.h>
 
@@ -23,44 +25,202 @@ bool IsLoopbackHost(const QUrl& url)
     return !address.isNull() && address.isLoopback();
 }
 
-// What one transfer learned before it finished.
-struct Transfer {
-    QUrl current;
-    QByteArray body;
-    QString refusedRedirect;
-    bool tooLarge = false;
-};
-
 FeedReply Failure(const QString& text)
 {
     return {FeedReply::Kind::Failed, {}, text};
 }
 
-QString TooLargeText(qint64 maxBytes)
+bool IsSuccess(int status)
 {
-    return QStringLiteral("The update description is larger than %1 bytes.").arg(maxBytes);
+    return status >= 200 && status <= 299;
 }
 
-FeedReply Outcome(QNetworkReply& reply, Transfer& transfer, qint64 maxBytes)
+bool IsRedirect(int status)
 {
-    if (!transfer.refusedRedirect.isEmpty())
-        return Failure(QStringLiteral("Redirect to %1 refused: the updater follows https addresses only.")
-                           .arg(transfer.refusedRedirect));
-    if (transfer.tooLarge)
-        return Failure(TooLargeText(maxBytes));
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 404 || reply.error() == QNetworkReply::ContentNotFoundError)
-        return {FeedReply::Kind::NotFound, {}, reply.errorString()};
-    if (reply.error() == QNetworkReply::OperationCanceledError
-        || reply.error() == QNetworkReply::TimeoutError)
-        return Failure(QStringLiteral("%1 did not answer in time.").arg(transfer.current.host()));
-    if (reply.error() != QNetworkReply::NoError)
-        return Failure(reply.errorString());
-    transfer.body += reply.readAll();
-    if (transfer.body.size() > maxBytes)
-        return Failure(TooLargeText(maxBytes));
-    return {FeedReply::Kind::Ok, transfer.body, {}};
+    return status >= 300 && status <= 399;
 }
+
+// One fetch, from its first request to its one answer, through every
+// redirect. It lives beside the network manager and goes once it answered.
+class FeedTransfer : public QObject {
+public:
+    FeedTransfer(QNetworkAccessManager& network, const FeedFetcher::Limits& limits,
+                 const FeedProgress& progress, const FeedDone& done)
+        : QObject(&network)
+        , m_network(network)
+        , m_limits(limits)
+        , m_progress(progress)
+        , m_done(done)
+    {
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { Answer(NoAnswer()); });
+    }
+
+    void Start(const QUrl& url)
+    {
+        m_deadline.start(m_limits.deadlineMs);
+        m_visited.insert(url.adjusted(QUrl::NormalizePathSegments));
+        Request(url);
+    }
+
+private:
+    void Request(const QUrl& url)
+    {
+        m_current = url;
+        m_body.clear();
+        QNetworkRequest request(url);
+        // Redirects are ours to follow, so each one is checked before any
+        // connection is made and only the last answer is taken as the document.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+        request.setTransferTimeout(m_limits.timeoutMs);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.setHeader(QNetworkRequest::UserAgentHeader,
+                          QStringLiteral("Orbivelle/%1.%2.%3")
+                              .arg(ORBIVELLE_VERSION_MAJOR)
+                              .arg(ORBIVELLE_VERSION_MINOR)
+                              .arg(ORBIVELLE_VERSION_PATCH));
+
+        QNetworkReply* reply = m_network.get(request);
+        // Bounded, QtNetwork's own thread stops reading from the server
+        // once this much waits for us, whatever the server goes on sending.
+        reply->setReadBufferSize(m_limits.maxBytes + 1);
+        m_reply = reply;
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (IsSuccess(Status(*reply)) && announced > m_limits.maxBytes)
+                Answer(TooLarge());
+        });
+        connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+            if (!IsSuccess(Status(*reply))) {
+                // Only a successful answer is the document; the rest is dropped.
+                reply->skip(reply->bytesAvailable());
+                return;
+            }
+            m_body += reply->read(m_limits.maxBytes + 1 - m_body.size());
+            if (m_body.size() > m_limits.maxBytes)
+                Answer(TooLarge());
+        });
+        if (m_progress) {
+            connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+                m_progress(total > 0 ? static_cast<int>(received * 100 / total) : -1);
+            });
+        }
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { Finished(*reply); });
+    }
+
+    static int Status(const QNetworkReply& reply)
+    {
+        return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
+    void Finished(QNetworkReply& reply)
+    {
+        const int status = Status(reply);
+        const QNetworkReply::NetworkError error = reply.error();
+        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            Answer(NoAnswer());
+            return;
+        }
+        if (IsRedirect(status) && reply.hasRawHeader("Location")) {
+            FollowRedirect(reply);
+            return;
+        }
+        if (status == 404 || error == QNetworkReply::ContentNotFoundError) {
+            Answer({FeedReply::Kind::NotFound, {}, OneShortLine(reply.errorString())});
+            return;
+        }
+        if (status != 0 && !IsSuccess(status)) {
+            Answer(Failure(StatusText(reply, status)));
+            return;
+        }
+        if (error == QNetworkReply::UnknownContentError && status != 0) {
+            // A successful answer whose content QtNetwork could not unpack.
+            Answer(Failure(updateTexts().StrDecompressionFailed));
+            return;
+        }
+        if (error != QNetworkReply::NoError || status == 0) {
+            Answer(Failure(OneShortLine(reply.errorString())));
+            return;
+        }
+        m_body += reply.read(m_limits.maxBytes + 1 - m_body.size());
+        if (m_body.size() > m_limits.maxBytes) {
+            Answer(TooLarge());
+            return;
+        }
+        Answer({FeedReply::Kind::Ok, m_body, {}});
+    }
+
+    void FollowRedirect(QNetworkReply& reply)
+    {
+        const QUrl next = m_current.resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
+        const UpdateTexts& texts = updateTexts();
+        if (!IsAllowedRedirect(m_current, next)) {
+            Answer(Failure(texts.StrRedirectRefused.arg(ShownAddress(next))));
+            return;
+        }
+        const QUrl seen = next.adjusted(QUrl::NormalizePathSegments);
+        if (m_visited.contains(seen)) {
+            Answer(Failure(texts.StrRedirectLoop.arg(ShownAddress(next))));
+            return;
+        }
+        if (m_visited.size() > m_limits.maxRedirects) {
+            Answer(Failure(texts.StrTooManyRedirects.arg(ShownAddress(m_current)).arg(m_limits.maxRedirects)));
+            return;
+        }
+        m_visited.insert(seen);
+        Drop();
+        Request(next);
+    }
+
+    QString StatusText(const QNetworkReply& reply, int status) const
+    {
+        const QString reason =
+            OneShortLine(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()).trimmed();
+        const QString named = reason.isEmpty() ? QString::number(status) : QString::number(status) + u' ' + reason;
+        return updateTexts().StrServerStatus.arg(named);
+    }
+
+    FeedReply NoAnswer() const { return Failure(updateTexts().StrNoAnswer.arg(ShownHost(m_current))); }
+
+    FeedReply TooLarge() const { return Failure(updateTexts().StrTooLarge.arg(m_limits.maxBytes)); }
+
+    // Lets go of the current reply without hearing from it again.
+    void Drop()
+    {
+        if (!m_reply)
+            return;
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+
+    // The one answer: everything stops, then the caller hears it.
+    void Answer(const FeedReply& result)
+    {
+        if (m_answered)
+            return;
+        m_answered = true;
+        m_deadline.stop();
+        Drop();
+        const FeedDone done = m_done;
+        deleteLater();
+        done(result);
+    }
+
+    QNetworkAccessManager& m_network;
+    const FeedFetcher::Limits m_limits;
+    const FeedProgress m_progress;
+    const FeedDone m_done;
+    QTimer m_deadline;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_current;
+    QSet<QUrl> m_visited;
+    QByteArray m_body;
+    bool m_answered = false;
+};
 
 QNetworkAccessManager& SharedNetwork()
 {
@@ -127,67 +287,11 @@ FeedFetcher::FeedFetcher(QNetworkAccessManager& network)
 void FeedFetcher::fetch(const QUrl& url, const FeedProgress& progress, const FeedDone& done) const
 {
     if (!IsAllowedFeedUrl(url)) {
-        const QString text =
-            QStringLiteral("The address \"%1\" is refused: the updater uses https addresses only.")
-                .arg(url.toString());
+        const QString text = updateTexts().StrAddressRefused.arg(ShownAddress(url));
         QTimer::singleShot(0, &m_network, [done, text] { done(Failure(text)); });
         return;
     }
-
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(m_limits.maxRedirects);
-    request.setTransferTimeout(m_limits.timeoutMs);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Orbivelle/%1.%2.%3")
-                          .arg(ORBIVELLE_VERSION_MAJOR)
-                          .arg(ORBIVELLE_VERSION_MINOR)
-                          .arg(ORBIVELLE_VERSION_PATCH));
-
-    QNetworkReply* reply = m_network.get(request);
-    auto transfer = std::make_shared<Transfer>();
-    transfer->current = url;
-    const qint64 maxBytes = m_limits.maxBytes;
-
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer](const QUrl& target) {
-        const QUrl next = transfer->current.resolved(target);
-        if (IsAllowedRedirect(transfer->current, next)) {
-            transfer->current = next;
-            emit reply->redirectAllowed();
-            return;
-        }
-        transfer->refusedRedirect = next.toString();
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer, maxBytes] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > maxBytes && !transfer->tooLarge) {
-            transfer->tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, maxBytes] {
-        if (transfer->tooLarge)
-            return;
-        transfer->body += reply->read(maxBytes + 1 - transfer->body.size());
-        if (transfer->body.size() > maxBytes) {
-            transfer->tooLarge = true;
-            reply->abort();
-        }
-    });
-    if (progress) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                         [progress](qint64 received, qint64 total) {
-                             progress(total > 0 ? static_cast<int>(received * 100 / total) : -1);
-                         });
-    }
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, transfer, maxBytes, done] {
-        const FeedReply result = Outcome(*reply, *transfer, maxBytes);
-        reply->deleteLater();
-        done(result);
-    });
+    (new FeedTransfer(m_network, m_limits, progress, done))->Start(url);
 }
 
 std::function<void(const QUrl&, const FeedProgress&, const FeedDone&)> UpdateSeams::FetchFeed =

@@ -29,14 +29,21 @@ bool IsAllowedRedirect(const QUrl& from, const QUrl& to);
 bool IsAllowedPageUrl(const QUrl& url);
 
 // Fetches one small document over QtNetwork on the GUI thread. Only allowed
-// addresses are fetched, every redirect must stay allowed and no less safe,
-// a transfer that stalls longer than the timeout fails, and a document larger
-// than the cap is abandoned. Nothing fetched is written anywhere. `done` is
-// always called exactly once, never from inside fetch() itself.
+// addresses are fetched, and redirects are followed one by one, each checked
+// to stay allowed and no less safe, up to a fixed number and never in a
+// loop. Only a final 2xx answer is the document; any other status is named.
+// The reply's read buffer holds at most the cap, so a server cannot make the
+// program hold more than that whatever it sends; a larger document is
+// abandoned. A transfer that stalls longer than the timeout fails, and so
+// does a whole fetch that outlasts its deadline, however it trickles in.
+// Nothing fetched is written anywhere. `done` is always called exactly
+// once, never from inside fetch() itself. Its texts are in the current
+// language, and what came from the network in them is one short line.
 class FeedFetcher {
 public:
     struct Limits {
         int timeoutMs = 15000;
+        int deadlineMs = 30000;
         qint64 maxBytes = 256 * 1024;
         int maxRedirects = 5;
     };

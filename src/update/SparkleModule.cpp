@@ -60,9 +60,13 @@ void SparkleModule::CheckUpdate(bool interactive)
         userMessages().message(updateTexts().StrNotWebConnected);
         return;
     }
-    // One check at a time: a command while one runs is not taken.
-    if (Sparkle && Sparkle->IsChecking())
+    // One check at a time: a command while one runs gets that check's
+    // outcome when it ends.
+    if (Sparkle && Sparkle->IsChecking()) {
+        if (interactive)
+            Sparkle->checkForUpdates();
         return;
+    }
     userMessages().message(updateTexts().StrWarningForUpdate);
     if (!gSparkleOn || !Sparkle) {
         App::instance().GetNetworkInterface();

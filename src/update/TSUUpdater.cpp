@@ -3,6 +3,7 @@
 #include "app/ShellSeams.h"
 #include "display/UserMessages.h"
 #include "i18n/RadudBasic.h"
+#include "update/NetworkText.h"
 #include "update/UpdateGlobals.h"
 #include "update/UpdateTexts.h"
 #include "update/WEventLog.h"
@@ -34,21 +35,26 @@ bool TSUUpdater::checkForUpdateInformation()
 
 bool TSUUpdater::Start(bool interactive)
 {
-    if (m_checking)
+    if (m_checking) {
+        // Whoever asks while a check runs hears that check's outcome.
+        m_interactive = m_interactive || interactive;
         return false;
+    }
     m_checking = true;
+    m_interactive = interactive;
     QPointer<TSUUpdater> self(this);
-    UpdateSeams::FetchFeed(m_feed, {}, [self, interactive](const FeedReply& reply) {
+    UpdateSeams::FetchFeed(m_feed, {}, [self](const FeedReply& reply) {
         if (self)
-            self->Finish(reply, interactive);
+            self->Finish(reply);
     });
     return true;
 }
 
-void TSUUpdater::Finish(const FeedReply& reply, bool interactive)
+void TSUUpdater::Finish(const FeedReply& reply)
 {
-    Report(reply, interactive);
+    Report(reply, m_interactive);
     m_checking = false;
+    m_interactive = false;
     emit checkFinished();
 }
 
@@ -56,7 +62,7 @@ void TSUUpdater::Report(const FeedReply& reply, bool interactive)
 {
     const UpdateTexts& texts = updateTexts();
     if (reply.kind == FeedReply::Kind::NotFound) {
-        Failed(texts.StrDescriptionFile + u'\n' + m_feed.toString() + texts.StrWasNotFound, interactive);
+        Failed(texts.StrDescriptionFile + u'\n' + ShownAddress(m_feed) + texts.StrWasNotFound, interactive);
         return;
     }
     if (reply.kind == FeedReply::Kind::Failed) {
@@ -66,10 +72,12 @@ void TSUUpdater::Report(const FeedReply& reply, bool interactive)
     QString error;
     const std::optional<UpdateFeed> feed = UpdateFeed::Parse(reply.body, &error);
     if (!feed) {
-        Failed(texts.StrDescriptionFile + u'\n' + m_feed.toString() + u'\n' + error, interactive);
+        Failed(texts.StrDescriptionFile + u'\n' + ShownAddress(m_feed) + u'\n' + error, interactive);
         return;
     }
     Event_didFinishLoadingAppcast(*feed);
+    for (const QString& line : feed->skipped)
+        log(line);
     if (const std::optional<FeedRelease> newer = feed->BestNewerThan(CurrentProgramVersion())) {
         Event_didFindValidUpdate(*newer);
         OfferRelease(*newer);
@@ -91,12 +99,14 @@ void TSUUpdater::OfferRelease(const FeedRelease& release)
 {
     const UpdateTexts& texts = updateTexts();
     const int answer = userMessages().question(
-        texts.UpdateDlg_Title, texts.StrNewerVersion + release.displayVersion + texts.StrOf
-                                   + kProductName + texts.StrwWishUpdate);
+        texts.UpdateDlg_Title,
+        NewerVersionQuestion(texts, OneShortLine(release.displayVersion, kMaxVersionLength)));
     // Getting the update means reading its page; the browser does the rest
     // under the user's eyes.
-    if (answer == radud().YesPressed && IsAllowedPageUrl(release.link))
+    if (answer == radud().YesPressed && IsAllowedPageUrl(release.link)) {
+        Event_willInstallUpdate(release);
         ShellSeams::OpenUrl(release.link);
+    }
 }
 
 void TSUUpdater::Event_didFindValidUpdate(const FeedRelease& item)

@@ -19,11 +19,13 @@ public:
 
     const QUrl& FeedUrl() const { return m_feed; }
 
-    // A check the user asked for: every outcome is shown. False, and
-    // nothing done, while a check is already running.
+    // A check the user asked for: every outcome is shown. False while a
+    // check is already running: that check then shows every outcome when
+    // it ends.
     bool checkForUpdates();
     // A check of its own accord: only a newer release is shown; that the
     // program is up to date, or that the check failed, goes to the log.
+    // False, and nothing done, while a check is already running.
     bool checkForUpdateInformation();
     bool IsChecking() const { return m_checking; }
 
@@ -42,7 +44,7 @@ signals:
 
 private:
     bool Start(bool interactive);
-    void Finish(const FeedReply& reply, bool interactive);
+    void Finish(const FeedReply& reply);
     void Report(const FeedReply& reply, bool interactive);
     void Failed(const QString& text, bool interactive);
     void OfferRelease(const FeedRelease& release);
@@ -50,4 +52,6 @@ private:
 
     QUrl m_feed;
     bool m_checking = false;
+    // Whether the running check shows every outcome.
+    bool m_interactive = false;
 };

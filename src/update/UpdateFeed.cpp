@@ -1,6 +1,8 @@
 #include "update/UpdateFeed.h"
 
 #include "update/FeedFetch.h"
+#include "update/NetworkText.h"
+#include "update/UpdateTexts.h"
 
 #include <QXmlStreamReader>
 
@@ -9,8 +11,9 @@ namespace {
 const QString kRoot = QStringLiteral("releases");
 const QString kRelease = QStringLiteral("release");
 
-// Reads one <release> element, the reader standing on its start.
-std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml)
+// Reads one <release> element, the reader standing on its start; a release
+// that cannot be used leaves the reason in `skipped`.
+std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QStringList& skipped)
 {
     FeedRelease release;
     QString link;
@@ -31,8 +34,16 @@ std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml)
     }
     release.number = ReadWholeVersion(release.version);
     release.link = QUrl(link, QUrl::StrictMode);
-    if (release.number.isNull() || !IsAllowedPageUrl(release.link))
+    if (release.number.isNull()) {
+        skipped << QStringLiteral("Release skipped: unusable version \"%1\"")
+                       .arg(OneShortLine(release.version, kMaxVersionLength));
         return std::nullopt;
+    }
+    if (!IsAllowedPageUrl(release.link)) {
+        skipped << QStringLiteral("Release %1 skipped: unusable link \"%2\"")
+                       .arg(OneShortLine(release.version, kMaxVersionLength), OneShortLine(link));
+        return std::nullopt;
+    }
     if (release.displayVersion.isEmpty())
         release.displayVersion = release.version;
     return release;
@@ -56,6 +67,7 @@ QVersionNumber CurrentProgramVersion()
 
 std::optional<UpdateFeed> UpdateFeed::Parse(const QByteArray& document, QString* error)
 {
+    const UpdateTexts& texts = updateTexts();
     QXmlStreamReader xml(document);
     UpdateFeed feed;
     bool seenRoot = false;
@@ -63,13 +75,13 @@ std::optional<UpdateFeed> UpdateFeed::Parse(const QByteArray& document, QString*
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
             // Entity declarations are a way to blow a small document up.
-            xml.raiseError(QStringLiteral("a document type declaration is not accepted"));
+            xml.raiseError(texts.StrDocTypeRefused);
             break;
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() != kRoot) {
-            xml.raiseError(QStringLiteral("the document is not a list of releases"));
+            xml.raiseError(texts.StrNotAReleaseList);
             break;
         }
         seenRoot = true;
@@ -78,19 +90,19 @@ std::optional<UpdateFeed> UpdateFeed::Parse(const QByteArray& document, QString*
                 xml.skipCurrentElement();
                 continue;
             }
-            if (feed.releases.size() >= kMaxReleases) {
-                xml.skipCurrentElement();
-                continue;
-            }
-            if (auto release = ReadRelease(xml))
+            // Every release counts: the size cap already bounds how many.
+            if (auto release = ReadRelease(xml, feed.skipped))
                 feed.releases.append(*release);
         }
     }
     if (!xml.hasError() && !seenRoot)
-        xml.raiseError(QStringLiteral("the document is empty"));
+        xml.raiseError(texts.StrEmptyDocument);
     if (xml.hasError()) {
+        // The XML reader's own reasons are English; ours speak the user's language.
+        const QString reason =
+            xml.error() == QXmlStreamReader::CustomError ? xml.errorString() : texts.StrNotWellFormed;
         if (error)
-            *error = QStringLiteral("%1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
+            *error = reason + texts.StrAtLine.arg(xml.lineNumber());
         return std::nullopt;
     }
     return feed;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 #include <QVersionNumber>
@@ -24,7 +25,7 @@
 //
 // Unknown elements and attributes are ignored. A document with a DTD is
 // refused. A release without a readable version or without an https page is
-// skipped; at most kMaxReleases releases are read.
+// skipped, and the reason noted.
 
 // One release of the description.
 struct FeedRelease {
@@ -38,8 +39,8 @@ struct FeedRelease {
 
 struct UpdateFeed {
     QList<FeedRelease> releases;
-
-    static constexpr int kMaxReleases = 200;
+    // One line for each release left out, saying why.
+    QStringList skipped;
 
     // The description read from `document`, or nothing with the reason in
     // `error`.

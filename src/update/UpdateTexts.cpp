@@ -42,6 +42,19 @@ UpdateTexts English()
         .StrNotASuccess = "is unsuccessful. Do you want to continue ?",
         .StrDescriptionFile = "The description file:",
         .StrWasNotFound = " was not found.",
+        .StrNoAnswer = "%1 did not answer in time.",
+        .StrAddressRefused = "The address \"%1\" is refused: the updater uses https addresses only.",
+        .StrRedirectRefused = "Redirect to %1 refused: the updater follows https addresses only.",
+        .StrRedirectLoop = "The address %1 redirects in a loop.",
+        .StrTooManyRedirects = "The address %1 is redirected more than %2 times.",
+        .StrTooLarge = "The update description is larger than %1 bytes.",
+        .StrServerStatus = "The server answered with the status %1.",
+        .StrDecompressionFailed = "The update description could not be decompressed.",
+        .StrDocTypeRefused = "a document type declaration is not accepted",
+        .StrNotAReleaseList = "the document is not a list of releases",
+        .StrEmptyDocument = "the document is empty",
+        .StrNotWellFormed = "the document is not well-formed XML",
+        .StrAtLine = " (line %1)",
     };
 }
 
@@ -78,6 +91,21 @@ UpdateTexts French()
         .StrNotASuccess = "est infructueuse. Voulez-vous continuer ?",
         .StrDescriptionFile = "Le fichier de description:",
         .StrWasNotFound = " n'a pas été trouvé.",
+        .StrNoAnswer = "%1 n'a pas répondu à temps.",
+        .StrAddressRefused = "L'adresse \"%1\" est refusée : le programme de mise à jour n'utilise que "
+                             "des adresses https.",
+        .StrRedirectRefused = "Redirection vers %1 refusée : le programme de mise à jour ne suit que des "
+                              "adresses https.",
+        .StrRedirectLoop = "L'adresse %1 redirige en boucle.",
+        .StrTooManyRedirects = "L'adresse %1 est redirigée plus de %2 fois.",
+        .StrTooLarge = "La description des mises à jour dépasse %1 octets.",
+        .StrServerStatus = "Le serveur a répondu avec le statut %1.",
+        .StrDecompressionFailed = "La description des mises à jour n'a pas pu être décompressée.",
+        .StrDocTypeRefused = "une déclaration de type de document n'est pas acceptée",
+        .StrNotAReleaseList = "le document n'est pas une liste de versions",
+        .StrEmptyDocument = "le document est vide",
+        .StrNotWellFormed = "le document n'est pas un XML bien formé",
+        .StrAtLine = " (ligne %1)",
     };
 }
 
@@ -114,10 +142,34 @@ UpdateTexts German()
         .StrNotASuccess = "fehlgeschlagen ist. Wollen Sie fortfahren ?",
         .StrDescriptionFile = "Die Beschreibungsdatei:",
         .StrWasNotFound = " wurde nicht gefunden.",
+        .StrNoAnswer = "%1 hat nicht rechtzeitig geantwortet.",
+        .StrAddressRefused = "Die Adresse \"%1\" wird abgelehnt: der Updater verwendet nur https-Adressen.",
+        .StrRedirectRefused = "Umleitung nach %1 abgelehnt: der Updater folgt nur https-Adressen.",
+        .StrRedirectLoop = "Die Adresse %1 leitet im Kreis um.",
+        .StrTooManyRedirects = "Die Adresse %1 wird mehr als %2-mal umgeleitet.",
+        .StrTooLarge = "Die Update-Beschreibung ist größer als %1 Bytes.",
+        .StrServerStatus = "Der Server antwortete mit dem Status %1.",
+        .StrDecompressionFailed = "Die Update-Beschreibung konnte nicht entpackt werden.",
+        .StrDocTypeRefused = "eine Dokumenttyp-Deklaration wird nicht angenommen",
+        .StrNotAReleaseList = "das Dokument ist keine Liste von Versionen",
+        .StrEmptyDocument = "das Dokument ist leer",
+        .StrNotWellFormed = "das Dokument ist kein wohlgeformtes XML",
+        .StrAtLine = " (Zeile %1)",
     };
 }
 
 } // namespace
+
+QString NewerVersionQuestion(const UpdateTexts& texts, const QString& version)
+{
+    // One blank before the name whatever the piece ends with, and a stop
+    // after it, so the question reads as its own sentence.
+    QString of = texts.StrOf;
+    if (!of.endsWith(u' '))
+        of += u' ';
+    return texts.StrNewerVersion + version + of + kProductName + QStringLiteral(". ")
+        + texts.StrwWishUpdate.trimmed();
+}
 
 const UpdateTexts* updateTextsFor(int langage)
 {

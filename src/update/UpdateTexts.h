@@ -36,11 +36,31 @@ struct UpdateTexts {
     QString StrNotASuccess;
     QString StrDescriptionFile;
     QString StrWasNotFound;
+    // Why a check failed; %1 (and %2) take the address, host, size or
+    // status named.
+    QString StrNoAnswer;
+    QString StrAddressRefused;
+    QString StrRedirectRefused;
+    QString StrRedirectLoop;
+    QString StrTooManyRedirects;
+    QString StrTooLarge;
+    QString StrServerStatus;
+    QString StrDecompressionFailed;
+    // Why the update description cannot be read, and where.
+    QString StrDocTypeRefused;
+    QString StrNotAReleaseList;
+    QString StrEmptyDocument;
+    QString StrNotWellFormed;
+    QString StrAtLine;
 };
 
 // The table of one language: 0 English, 1 French, 2 German; nullptr for any
 // other index.
 const UpdateTexts* updateTextsFor(int langage);
+
+// The question that offers a newer release, its pieces joined as one
+// sentence and the next.
+QString NewerVersionQuestion(const UpdateTexts& texts, const QString& version);
 
 // The texts of the current language (radud().Langage). An index outside 0 to
 // 2 keeps the language last in use, English before any.

@@ -2,6 +2,7 @@
 
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
+#include "update/NetworkText.h"
 #include "update/UpdateGlobals.h"
 #include "update/UpdateTexts.h"
 
@@ -9,12 +10,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kMaxLineLength = 500;
-
-} // namespace
 
 WEventLog& WEventLog::instance()
 {
@@ -75,13 +70,7 @@ void WEventLog::CheckVersion()
 
 QString LoggableLine(const QString& line)
 {
-    QString safe = line.left(kMaxLineLength);
-    for (QChar& c : safe) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return safe;
+    return OneShortLine(line, kMaxNetworkTextLength);
 }
 
 void UpdaterLog(const QString& line)

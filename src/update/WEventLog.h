@@ -27,8 +27,9 @@ private:
 };
 
 // One line of the updater's log: first to the system log, then as the new
-// last row of the event-log window. Control characters become blanks and a
-// very long line is cut, so one line stays one line whatever a feed holds.
+// last row of the event-log window. Control characters become blanks,
+// bidirectional controls go and a very long line is cut (OneShortLine), so
+// one line stays one line whatever a feed holds.
 void UpdaterLog(const QString& line);
 
 // The line as it is logged.

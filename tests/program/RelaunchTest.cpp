@@ -4,6 +4,10 @@
 
 #include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
+#include "settings/PrefsDlg.h"
+#include "update/FeedFetch.h"
+#include "update/SparkleModule.h"
+#include "update/UpdateTexts.h"
 
 #include <QImage>
 
@@ -55,6 +59,43 @@ TEST_F(ProgramTest, SecondLaunchOverTheDefaultsIsAFirstLaunchAgain)
     EXPECT_EQ(Item("FichierMenu")->text(), QStringLiteral("File"));
     EXPECT_EQ(OpenRecentModule_200::instance().NbrRecents, 0);
     EXPECT_EQ(App::instance().DelayToStart, 0);
+}
+
+// Ticking "check for updates at start" in Preferences changes nothing in
+// this run; the next launch checks at once.
+TEST_F(ProgramTest, TheCheckAtStartChosenInPreferencesRunsAtTheNextLaunch)
+{
+    SparkleModule& module = SparkleModule::instance();
+    QList<QUrl> fetched;
+    UpdateSeams::FetchFeed = [&](const QUrl& url, const FeedProgress&, const FeedDone&) { fetched << url; };
+    UpdateSeams::TlsAvailable = [] { return true; };
+    PrefsDlg::ShowModalHook = [](PrefsDlg& dlg) {
+        dlg.CBUpdAtStart = true;
+        dlg.Ok = true;
+    };
+    Command("AidePreferences");
+    PrefsDlg::ShowModalHook = nullptr;
+    EXPECT_TRUE(module.CheckAtStart);
+    EXPECT_TRUE(fetched.isEmpty());
+
+    Quit();
+    ScrambleSettings(App::instance());
+    module.CheckAtStart = false;
+    module.Reset(); // a new process starts its updater anew
+    messages.shown.clear();
+    Start();
+    const QStringList shown = [&] {
+        QStringList texts;
+        for (const auto& box : messages.shown)
+            texts << box.text;
+        return texts;
+    }();
+    UpdateSeams::Reset();
+    module.Reset();
+
+    EXPECT_TRUE(module.CheckAtStart);
+    EXPECT_EQ(fetched, QList<QUrl>{QUrl(module.FeedAddress)});
+    EXPECT_EQ(shown, QStringList{updateTexts().StrWarningForUpdate});
 }
 
 } // namespace

@@ -81,6 +81,27 @@ TEST_F(EventLogTest, AFeedCannotForgeLinesOrFloodTheLog)
     EXPECT_EQ(NewRows(), systemLog);
 }
 
+// A right-to-left override would turn the rest of the line around; a cut
+// inside a surrogate pair would leave half a character.
+TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
+{
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString line;
+        QString logged;
+    } cases[] = {
+        {"Version: 99.0\u202E)edoc(\u2066x\u2069", "Version: 99.0)edoc(x"},
+        {QString(499, u'v') + smiley, QString(499, u'v')},
+        {QString(498, u'v') + smiley + "w", QString(498, u'v') + smiley},
+    };
+    for (const auto& c : cases) {
+        systemLog.clear();
+        UpdaterLog(c.line);
+        ASSERT_EQ(systemLog.size(), 1);
+        EXPECT_EQ(systemLog[0], c.logged);
+    }
+}
+
 TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)
 {
     UpdaterLog("one line");

@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
 
 #include <QNetworkAccessManager>
@@ -12,6 +13,14 @@ namespace {
 
 class FeedFetchTest : public ::testing::Test {
 protected:
+    void TearDown() override { UseLanguage(0); }
+
+    static void UseLanguage(int langage)
+    {
+        radud().Langage = langage;
+        radud().SetLangage();
+    }
+
     // Fetches through a real network manager and waits for the answer.
     FeedReply Fetch(const QUrl& url, FeedFetcher::Limits limits = {})
     {
@@ -87,8 +96,30 @@ TEST_F(FeedFetchTest, MissingDocumentAndServerErrorAreTold)
     server.answers["/broken.xml"] = {.status = 500, .body = "oops"};
     reply = Fetch(server.Url("/broken.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
-    EXPECT_FALSE(reply.errorText.isEmpty());
+    EXPECT_EQ(reply.errorText, "The server answered with the status 500 Canned.");
     EXPECT_TRUE(reply.body.isEmpty());
+}
+
+// Only a final 2xx answer is the document; every other status is named,
+// whatever body comes with it.
+TEST_F(FeedFetchTest, AnswersOtherThanSuccessAreNamedAndNeverRead)
+{
+    const struct {
+        int status;
+        QByteArray headers;
+    } cases[] = {
+        {302, {}}, // a redirect that says nowhere
+        {304, {}},
+        {403, {}},
+        {503, "Retry-After: 10\r\n"},
+    };
+    for (const auto& c : cases) {
+        server.answers["/odd.xml"] = {.status = c.status, .body = "<releases/>", .headers = c.headers};
+        const FeedReply reply = Fetch(server.Url("/odd.xml"));
+        EXPECT_EQ(reply.kind, FeedReply::Kind::Failed) << c.status;
+        EXPECT_EQ(reply.errorText, QStringLiteral("The server answered with the status %1 Canned.").arg(c.status));
+        EXPECT_TRUE(reply.body.isEmpty()) << c.status;
+    }
 }
 
 TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
@@ -106,6 +137,36 @@ TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
         EXPECT_TRUE(reply.body.isEmpty());
     }
     EXPECT_EQ(Fetch(server.Url("/exact.xml"), limits).body.size(), 1000);
+}
+
+// A fast endless stream without a length, its connection kept open, is cut
+// at the cap: QtNetwork stops reading once the reply's buffer is full, so
+// the server can hand over little more than what the system's socket
+// buffers hold, and the user reads the size message.
+TEST_F(FeedFetchTest, AnEndlessFastStreamIsCutAtTheCap)
+{
+    constexpr qint64 kServerLimit = 256LL * 1024 * 1024;
+    EndlessStreamServer endless(kServerLimit);
+    FeedFetcher::Limits limits;
+    limits.maxBytes = 64 * 1024;
+    const FeedReply reply = Fetch(endless.Url("/feed.xml"), limits);
+    EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
+    EXPECT_EQ(reply.errorText, "The update description is larger than 65536 bytes.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endless.ClientClosed(); }, 10000));
+    EXPECT_LT(endless.Sent(), 32 * 1024 * 1024) << "the client went on reading past the cap";
+}
+
+// A server that sends a byte now and then never lets the transfer time out;
+// the deadline of the whole fetch ends it with the no-answer message.
+TEST_F(FeedFetchTest, ATrickleEndsAtTheDeadlineOfTheWholeFetch)
+{
+    FeedFetcher::Limits limits;
+    limits.timeoutMs = 2000;
+    limits.deadlineMs = 300;
+    server.answers["/trickle.xml"] = {.trickleMs = 20};
+    const FeedReply reply = Fetch(server.Url("/trickle.xml"), limits);
+    EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
+    EXPECT_EQ(reply.errorText, "127.0.0.1 did not answer in time.");
 }
 
 TEST_F(FeedFetchTest, AStalledServerFailsAfterTheTimeout)
@@ -131,6 +192,81 @@ TEST_F(FeedFetchTest, RedirectsStayOnAllowedAddresses)
     reply = Fetch(server.Url("/away.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
     EXPECT_TRUE(reply.errorText.contains("http://www.vantorelle.example/feed.xml"));
+}
+
+// Site, www, mirror: a chain of redirects is followed hop by hop to the one
+// document at its end, up to a fixed number of hops and never round a loop.
+TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
+{
+    const QByteArray port = QByteArray::number(server.Url("/").port());
+    auto moved = [](const QByteArray& to) {
+        return LocalHttpServer::Answer{.status = 302, .headers = "Location: " + to + "\r\n"};
+    };
+    server.answers["/feed.xml"] = {.body = "<releases/>"};
+    server.answers["/site.xml"] = moved("/www.xml");
+    server.answers["/www.xml"] = {.status = 301, .headers = "Location: http://127.0.0.1:" + port + "/mirror.xml\r\n"};
+    server.answers["/mirror.xml"] = {.status = 307, .headers = "Location: feed.xml\r\n"};
+    for (int i = 0; i < 6; ++i)
+        server.answers[QStringLiteral("/hop%1.xml").arg(i)] = moved(i < 5 ? QStringLiteral("/hop%1.xml").arg(i + 1).toLatin1() : "/feed.xml");
+    server.answers["/round.xml"] = moved("/about.xml");
+    server.answers["/about.xml"] = moved("/./round.xml");
+    server.answers["/gone.xml"] = moved("/missing.xml");
+
+    FeedReply reply = Fetch(server.Url("/site.xml"));
+    EXPECT_EQ(reply.kind, FeedReply::Kind::Ok) << reply.errorText.toStdString();
+    EXPECT_EQ(reply.body, "<releases/>");
+    EXPECT_EQ(server.requested, (QStringList{"/site.xml", "/www.xml", "/mirror.xml", "/feed.xml"}));
+
+    // Five hops are followed; a sixth is one too many.
+    reply = Fetch(server.Url("/hop1.xml"));
+    EXPECT_EQ(reply.kind, FeedReply::Kind::Ok) << reply.errorText.toStdString();
+    reply = Fetch(server.Url("/hop0.xml"));
+    EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
+    EXPECT_EQ(reply.errorText, "The address " + server.Url("/hop5.xml").toString() + " is redirected more than 5 times.");
+
+    server.requested.clear();
+    reply = Fetch(server.Url("/round.xml"));
+    EXPECT_EQ(reply.errorText, "The address " + server.Url("/round.xml").toString() + " redirects in a loop.");
+    EXPECT_EQ(server.requested, (QStringList{"/round.xml", "/about.xml"}));
+
+    reply = Fetch(server.Url("/gone.xml"));
+    EXPECT_EQ(reply.kind, FeedReply::Kind::NotFound);
+}
+
+// What the user reads of every failure is in the user's language, and what
+// came from the network in it is one short, plain line.
+TEST_F(FeedFetchTest, FailuresSpeakTheUsersLanguage)
+{
+    UseLanguage(1);
+    server.answers["/big.xml"] = {.body = QByteArray(2000, 'x')};
+    server.answers["/away.xml"] = {.status = 302,
+                                   .headers = "Location: http://www.vantorelle.example/\xe2\x80\xaegro\xc3\x9f.xml\r\n"};
+    server.answers["/packed.xml"] = {.body = "not packed at all", .headers = "Content-Encoding: gzip\r\n"};
+    server.answers["/slow.xml"] = {.trickleMs = 20};
+    server.answers["/loop.xml"] = {.status = 302, .headers = "Location: /loop.xml\r\n"};
+    FeedFetcher::Limits limits;
+    limits.maxBytes = 1000;
+    limits.deadlineMs = 300;
+    const struct {
+        QUrl url;
+        QString shown;
+    } cases[] = {
+        {server.Url("/big.xml"), "La description des mises à jour dépasse 1000 octets."},
+        {server.Url("/away.xml"), "Redirection vers http://www.vantorelle.example/%E2%80%AEgro%C3%9F.xml refusée : "
+                                  "le programme de mise à jour ne suit que des adresses https."},
+        {server.Url("/packed.xml"), "La description des mises à jour n'a pas pu être décompressée."},
+        {server.Url("/slow.xml"), "127.0.0.1 n'a pas répondu à temps."},
+        {server.Url("/loop.xml"), "L'adresse " + server.Url("/loop.xml").toString() + " redirige en boucle."},
+        {QUrl("http://www.vantorelle.example/a b.xml"),
+         "L'adresse \"http://www.vantorelle.example/a%20b.xml\" est refusée : le programme de mise à jour "
+         "n'utilise que des adresses https."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fetch(c.url, limits).errorText, c.shown) << c.url.toString().toStdString();
+
+    server.answers["/odd.xml"] = {.status = 418};
+    UseLanguage(2);
+    EXPECT_EQ(Fetch(server.Url("/odd.xml")).errorText, "Der Server antwortete mit dem Status 418 Canned.");
 }
 
 TEST_F(FeedFetchTest, ARefusedAddressIsAnsweredLaterWithoutAnyRequest)

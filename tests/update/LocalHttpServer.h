@@ -6,10 +6,17 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
 
 // A tiny HTTP/1.1 responder on 127.0.0.1 for the updater's tests: each path
 // has a canned answer; unknown paths get 404. Nothing leaves the machine.
+// It runs on the test's event loop.
 class LocalHttpServer : public QObject {
 public:
     struct Answer {
@@ -18,6 +25,7 @@ public:
         QByteArray headers {};    // extra header lines, each ending in "\r\n"
         bool announceLength = true;
         bool stall = false;       // read the request, never answer
+        int trickleMs = 0;        // above 0: the body one byte at a time, this often, without end
     };
 
     LocalHttpServer()
@@ -53,6 +61,10 @@ private:
             const Answer answer = answers.value(path, Answer{.status = 404, .body = "no such page"});
             if (answer.stall)
                 return;
+            if (answer.trickleMs > 0) {
+                Trickle(socket, answer.trickleMs);
+                return;
+            }
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n"
                 + "Connection: close\r\nContent-Type: application/xml\r\n" + answer.headers;
             if (answer.announceLength)
@@ -63,5 +75,87 @@ private:
         });
     }
 
+    // A 200 without a length whose body never ends: one byte now and then,
+    // the connection kept open.
+    static void Trickle(QTcpSocket* socket, int intervalMs)
+    {
+        socket->write("HTTP/1.1 200 Slow\r\nContent-Type: application/xml\r\n\r\n<");
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        timer->start(intervalMs);
+    }
+
     QTcpServer m_server;
+};
+
+// A server on its own thread, as a real one would be, so it never waits for
+// the test's event loop: it answers one request with a 200 whose chunked
+// body has no length and no end, sent as fast as the client takes it, and
+// keeps the connection open. It stops sending after `limit` bytes so a
+// client that takes everything cannot exhaust the machine.
+class EndlessStreamServer {
+public:
+    explicit EndlessStreamServer(qint64 limit)
+        : m_limit(limit)
+    {
+        std::promise<quint16> port;
+        std::future<quint16> listening = port.get_future();
+        m_thread = std::thread([this, &port] { Run(port); });
+        m_port = listening.get();
+    }
+
+    ~EndlessStreamServer()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    QUrl Url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+    }
+
+    // Body bytes the client has taken so far.
+    qint64 Sent() const { return m_sent; }
+    // Whether the client has closed the connection.
+    bool ClientClosed() const { return m_clientClosed; }
+
+private:
+    void Run(std::promise<quint16>& port)
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        port.set_value(server.serverPort());
+        while (!m_stop && !server.waitForNewConnection(20)) { }
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        if (!socket)
+            return;
+        QByteArray request;
+        while (!m_stop && !request.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->waitForReadyRead(20);
+            request += socket->readAll();
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray data(64 * 1024, 'x');
+        const QByteArray chunk = QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        while (!m_stop && m_sent < m_limit && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() == 0) {
+                socket->write(chunk);
+                m_sent += data.size();
+            }
+            socket->waitForBytesWritten(20);
+        }
+        while (!m_stop && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->waitForReadyRead(20);
+            socket->readAll();
+        }
+        m_clientClosed = socket->state() != QAbstractSocket::ConnectedState;
+    }
+
+    const qint64 m_limit;
+    std::thread m_thread;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_sent = 0;
+    std::atomic<bool> m_clientClosed = false;
 };

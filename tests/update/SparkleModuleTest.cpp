@@ -21,7 +21,7 @@ namespace {
 
 const QString kFeed = QStringLiteral("https://www.vantorelle.example/Contents/Orbivelle/feed.xml");
 
-QByteArray FeedWith(const char* version)
+QByteArray FeedWith(const QByteArray& version)
 {
     return QByteArray("<releases><release><title>Orbivelle ") + version + "</title><version>" + version
         + "</version><displayVersion>" + version + "</displayVersion>"
@@ -183,7 +183,7 @@ TEST_F(SparkleModuleTest, TheStartUpCheckOffersANewerRelease)
     EXPECT_EQ(Texts(), QStringList{updateTexts().StrWarningForUpdate});
     ASSERT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(messages.questions[0].text,
-              "There is a newer version (1.1.0) of Orbivelle Do you wish to obtain the update ?");
+              "There is a newer version (1.1.0) of Orbivelle. Do you wish to obtain the update ?");
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orbivelle 1.1.0",
                                    "Version: 1.1.0", "DSA Signature: sig"}));
@@ -226,12 +226,73 @@ TEST_F(SparkleModuleTest, YesOpensTheReleasePageAndNothingIsWritten)
 {
     module.InitSparkle();
     Answer(FeedWith("2.0.10"));
+    QStringList loggedWhenOpened;
+    ShellSeams::OpenUrl = [&](const QUrl& url) {
+        opened << url;
+        loggedWhenOpened = logged;
+        return true;
+    };
     const QStringList before = FilesAtHome();
     module.VerifieMiseAJour();
     ASSERT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(messages.questions[0].title, "Checking update");
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.vantorelle.example/release-2.0.10.html")});
+    // The event that the update is taken comes, with its line, before the page opens.
+    ASSERT_FALSE(loggedWhenOpened.isEmpty());
+    EXPECT_EQ(loggedWhenOpened.last(), "willInstallUpdate");
+    EXPECT_EQ(logged, loggedWhenOpened);
     EXPECT_EQ(FilesAtHome(), before);
+}
+
+TEST_F(SparkleModuleTest, NoLeavesTheUpdateUntakenAndUnlogged)
+{
+    module.InitSparkle();
+    Answer(FeedWith("2.0.10"));
+    messages.reply = [] { return radud().NoPressed; };
+    module.VerifieMiseAJour();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(logged.contains("willInstallUpdate"));
+}
+
+// A feed's version cannot speak for the program: one short line, no
+// line breaks, nothing that turns the program's own words around.
+TEST_F(SparkleModuleTest, TheOfferedVersionIsOneShortLine)
+{
+    module.InitSparkle();
+    const QByteArray hostile = "99.0\n\nSECURITY NOTICE: your licence expired.\xe2\x80\xa8\xe2\x80\xae"
+        + QByteArray(5000, 'x');
+    Answer("<releases><release><version>99.0</version><displayVersion>" + hostile
+           + "</displayVersion><link>https://www.vantorelle.example/r.html</link></release></releases>");
+    messages.reply = [] { return radud().NoPressed; };
+    module.VerifieMiseAJour();
+    ASSERT_EQ(messages.questions.size(), 1);
+    const QString shown = "99.0  SECURITY NOTICE: your licence expi";
+    ASSERT_EQ(shown.size(), 40);
+    EXPECT_EQ(messages.questions[0].text,
+              "There is a newer version (" + shown + ") of Orbivelle. Do you wish to obtain the update ?");
+}
+
+TEST_F(SparkleModuleTest, WithoutADisplayVersionTheQuestionShowsTheVersion)
+{
+    module.InitSparkle();
+    Answer("<releases><release><version>1.3.0</version>"
+           "<link>https://www.vantorelle.example/r.html</link></release></releases>");
+    messages.reply = [] { return radud().NoPressed; };
+    module.VerifieMiseAJour();
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0].text,
+              "There is a newer version (1.3.0) of Orbivelle. Do you wish to obtain the update ?");
+}
+
+TEST_F(SparkleModuleTest, AReleaseLeftOutLeavesOneLogLine)
+{
+    module.InitSparkle();
+    Answer("<releases><release><version>2.0.0</version><link>ftp://www.vantorelle.example/r</link></release>"
+           "<release><version>next</version><link>https://www.vantorelle.example/r</link></release></releases>");
+    module.VerifieMiseAJour();
+    EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast",
+                                   "Release 2.0.0 skipped: unusable link \"ftp://www.vantorelle.example/r\"",
+                                   "Release skipped: unusable version \"next\"", "updaterDidNotFindUpdate"}));
 }
 
 TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
@@ -260,6 +321,28 @@ TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
     EXPECT_FALSE(logged.contains("didFinishLoadingAppcast"));
 }
 
+TEST_F(SparkleModuleTest, InFrenchADescriptionThatCannotBeReadSaysWhyInFrench)
+{
+    UseLanguage(1);
+    module.InitSparkle();
+    const struct {
+        QByteArray document;
+        QString why;
+    } cases[] = {
+        {"<rss/>", "le document n'est pas une liste de versions (ligne 1)"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE releases []><releases/>",
+         "une déclaration de type de document n'est pas acceptée (ligne 2)"},
+        {"<releases><release>", "le document n'est pas un XML bien formé (ligne 1)"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        Answer(c.document);
+        module.VerifieMiseAJour();
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.shown[1].text, "Le fichier de description:\n" + kFeed + "\n" + c.why);
+    }
+}
+
 TEST_F(SparkleModuleTest, OneCheckAtATime)
 {
     module.InitSparkle();
@@ -272,6 +355,63 @@ TEST_F(SparkleModuleTest, OneCheckAtATime)
     pending(FeedReply{FeedReply::Kind::Ok, FeedWith("1.0.0"), {}});
     module.VerifieMiseAJour();
     EXPECT_EQ(fetched.size(), 2);
+}
+
+// The start-up check shows only a newer version; the user who chooses the
+// command while it runs hears its outcome when it ends, whatever it is.
+TEST_F(SparkleModuleTest, TheCommandDuringTheStartUpCheckShowsItsOutcome)
+{
+    const struct {
+        FeedReply reply;
+        QString shown;
+    } cases[] = {
+        {{FeedReply::Kind::Failed, {}, "127.0.0.1 did not answer in time."}, "127.0.0.1 did not answer in time."},
+        {{FeedReply::Kind::Ok, FeedWith("1.0.0"), {}}, "Your application Orbivelle is uptodate."},
+    };
+    for (const auto& c : cases) {
+        module.Reset();
+        module.FeedAddress = kFeed;
+        module.CheckAtStart = true;
+        answers = false;
+        messages.shown.clear();
+        module.InitSparkle();
+        module.VerifieMiseAJour();
+        EXPECT_EQ(fetched.size(), 1);
+        fetched.clear();
+        ASSERT_TRUE(pending);
+        pending(c.reply);
+        pending = nullptr;
+        EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate, c.shown}));
+    }
+    // The next start-up check is quiet again.
+    messages.shown.clear();
+    module.Sparkle->checkForUpdateInformation();
+    pending(cases[0].reply);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Site, www, mirror: the whole road through the real fetcher.
+TEST_F(SparkleModuleTest, AFeedBehindThreeRedirectsOffersItsRelease)
+{
+    LocalHttpServer server;
+    server.answers["/feed.xml"] = {.body = FeedWith("1.2.0")};
+    server.answers["/site.xml"] = {.status = 302, .headers = "Location: /www.xml\r\n"};
+    server.answers["/www.xml"] = {.status = 302, .headers = "Location: /mirror.xml\r\n"};
+    server.answers["/mirror.xml"] = {.status = 302, .headers = "Location: /feed.xml\r\n"};
+    UpdateSeams::Reset();
+    UpdateSeams::SystemLog = [this](const QString& line) { logged << line; };
+    module.FeedAddress = server.Url("/site.xml").toString();
+    module.InitSparkle();
+    ASSERT_TRUE(module.gSparkleOn);
+    messages.reply = [] { return radud().NoPressed; };
+
+    QSignalSpy finished(module.Sparkle.data(), &TSUUpdater::checkFinished);
+    module.VerifieMiseAJour();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_EQ(messages.questions.size(), 1) << Texts().join(" | ").toStdString();
+    EXPECT_EQ(messages.questions[0].text,
+              "There is a newer version (1.2.0) of Orbivelle. Do you wish to obtain the update ?");
+    EXPECT_EQ(server.requested, (QStringList{"/site.xml", "/www.xml", "/mirror.xml", "/feed.xml"}));
 }
 
 TEST_F(SparkleModuleTest, TheLanguageSetsTheMenuItemAndTheHiddenWindows)
@@ -310,7 +450,7 @@ TEST_F(SparkleModuleTest, InFrenchANewerReleaseFromALocalServerIsOffered)
     ASSERT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(messages.questions[0].title, "Vérification des mises à jour");
     EXPECT_EQ(messages.questions[0].text,
-              "Il existe une version plus récente (1.2.0) de Orbivelle Voulez-vous obtenir la mise à jour ?");
+              "Il existe une version plus récente (1.2.0) de Orbivelle. Voulez-vous obtenir la mise à jour ?");
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.vantorelle.example/release-1.2.0.html")});
     EXPECT_EQ(server.requested, QStringList{"/feed.xml"});
 }

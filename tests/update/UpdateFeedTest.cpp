@@ -74,29 +74,58 @@ TEST(UpdateFeed, DocumentsThatAreNotAListOfReleasesAreRefused)
     const struct {
         const char* name;
         QByteArray document;
+        QString error;
     } cases[] = {
-        {"malformed", "<releases><release><version>1.1.0</version></releases>"},
-        {"not XML", "Not Found."},
-        {"empty", ""},
-        {"other root", "<rss><release/></rss>"},
+        {"malformed", "<releases><release><version>1.1.0</version></releases>",
+         "the document is not well-formed XML (line 1)"},
+        {"not XML", "Not Found.", "the document is not well-formed XML (line 1)"},
+        {"empty", "", "the document is not well-formed XML (line 1)"},
+        {"other root", "<rss><release/></rss>", "the document is not a list of releases (line 1)"},
         {"document type declaration",
-         "<?xml version=\"1.0\"?><!DOCTYPE releases [<!ENTITY a \"aaaa\">]><releases/>"},
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE releases [<!ENTITY a \"aaaa\">]><releases/>",
+         "a document type declaration is not accepted (line 2)"},
     };
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(UpdateFeed::Parse(c.document, &error)) << c.name;
-        EXPECT_FALSE(error.isEmpty()) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
     }
 }
 
-TEST(UpdateFeed, OnlyTheFirstReleasesOfAHugeListAreRead)
+// However long the list, every release is weighed and the best one kept.
+TEST(UpdateFeed, EveryReleaseOfALongListCounts)
 {
     QByteArray many;
-    for (int i = 0; i < UpdateFeed::kMaxReleases + 50; ++i)
-        many += Release("1.1.0");
+    for (int i = 0; i < 250; ++i)
+        many += Release(i == 230 ? "1.4.0" : "1.1.0");
     const auto feed = UpdateFeed::Parse(Feed(many), nullptr);
     ASSERT_TRUE(feed);
-    EXPECT_EQ(feed->releases.size(), UpdateFeed::kMaxReleases);
+    EXPECT_EQ(feed->releases.size(), 250);
+    const auto best = feed->BestNewerThan(QVersionNumber(1, 0, 0));
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->version, "1.4.0");
+}
+
+TEST(UpdateFeed, EachReleaseLeftOutIsNotedOnce)
+{
+    const auto feed = UpdateFeed::Parse(
+        Feed(Release("1.2.0-beta") + Release("1.3.0", "http://www.vantorelle.example/r.html")
+             + Release("1.1.0") + "<release><version>1.5.0</version></release>"),
+        nullptr);
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->releases.size(), 1);
+    EXPECT_EQ(feed->skipped,
+              (QStringList{"Release skipped: unusable version \"1.2.0-beta\"",
+                           "Release 1.3.0 skipped: unusable link \"http://www.vantorelle.example/r.html\"",
+                           "Release 1.5.0 skipped: unusable link \"\""}));
+}
+
+TEST(UpdateFeed, WithoutADisplayVersionTheVersionIsShown)
+{
+    const auto feed = UpdateFeed::Parse(Feed(Release("1.3.0")), nullptr);
+    ASSERT_TRUE(feed);
+    ASSERT_EQ(feed->releases.size(), 1);
+    EXPECT_EQ(feed->releases[0].displayVersion, "1.3.0");
 }
 
 TEST(UpdateFeed, AVersionIsReadOnlyWhole)

@@ -16,6 +16,20 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::WEventLog_Title, &UpdateTexts::StrWebPatient, &UpdateTexts::StrNotFound,
     &UpdateTexts::StrWarningDowload, &UpdateTexts::StrWarningForUpdate, &UpdateTexts::StrTheSearch,
     &UpdateTexts::StrNotASuccess, &UpdateTexts::StrDescriptionFile, &UpdateTexts::StrWasNotFound,
+    &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
+    &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
+    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
+    &UpdateTexts::StrAtLine,
+};
+
+// The failure texts, which take what they name as %1 (and %2).
+const QString UpdateTexts::*const kFailureFields[] = {
+    &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
+    &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
+    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
+    &UpdateTexts::StrAtLine,
 };
 
 static_assert(sizeof(UpdateTexts) == std::size(kFields) * sizeof(QString),
@@ -76,6 +90,32 @@ TEST_F(UpdateTextsTest, TextsThatReachTheUserReadAsWritten)
         EXPECT_EQ(t.StrWarningForUpdate, c.warningForUpdate);
         EXPECT_FALSE(t.StrSparkleInitError.contains("Sparkle"));
     }
+}
+
+TEST_F(UpdateTextsTest, EveryFailureTextIsInEachLanguageWithItsGaps)
+{
+    for (auto field : kFailureFields) {
+        const QString& english = updateTextsFor(0)->*field;
+        for (int langage = 1; langage < 3; ++langage) {
+            const QString& other = updateTextsFor(langage)->*field;
+            EXPECT_NE(other, english) << langage << " " << english.toStdString();
+            for (const char* gap : {"%1", "%2"})
+                EXPECT_EQ(other.contains(gap), english.contains(gap)) << langage << " " << english.toStdString();
+        }
+    }
+}
+
+// The question joins its pieces into two sentences, whatever blanks the
+// pieces carry.
+TEST_F(UpdateTextsTest, TheNewerVersionQuestionReadsAsTwoSentences)
+{
+    const QString questions[] = {
+        "There is a newer version (1.2) of Orbivelle. Do you wish to obtain the update ?",
+        "Il existe une version plus récente (1.2) de Orbivelle. Voulez-vous obtenir la mise à jour ?",
+        "Es gibt eine neuere Version (1.2) von Orbivelle. Möchten Sie das Update zu erhalten?",
+    };
+    for (int langage = 0; langage < 3; ++langage)
+        EXPECT_EQ(NewerVersionQuestion(*updateTextsFor(langage), "1.2"), questions[langage]);
 }
 
 TEST_F(UpdateTextsTest, PiecesKeepTheirBlanks)

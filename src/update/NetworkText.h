@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Text that came from the network (feed texts, addresses, server messages)
+// can say anything. Before it is shown or logged it becomes one short line:
+// control characters and line or paragraph separators turn into blanks,
+// bidirectional controls are dropped so it cannot turn the program's own
+// words around, and it is cut to a length, never inside a character.
+
+// A version as the user reads it.
+constexpr int kMaxVersionLength = 40;
+// Any other text, and every log line.
+constexpr int kMaxNetworkTextLength = 500;
+
+QString OneShortLine(const QString& text, int maxLength = kMaxNetworkTextLength);
+
+// An address as shown: fully percent-encoded, so it reads as what it is.
+QString ShownAddress(const QUrl& url);
+// A host name as shown: in its ASCII form.
+QString ShownHost(const QUrl& url);
