@@ -120,6 +120,11 @@ TEST_F(FeedFetchTest, AnswersOtherThanSuccessAreNamedAndNeverRead)
         EXPECT_EQ(reply.errorText, QStringLiteral("The server answered with the status %1 Canned.").arg(c.status));
         EXPECT_TRUE(reply.body.isEmpty()) << c.status;
     }
+
+    // A server's reason phrase is shown as one short line.
+    server.answers["/odd.xml"] = {.status = 503, .reason = "Busy\tnow " + QByteArray(5000, 'z')};
+    const FeedReply reply = Fetch(server.Url("/odd.xml"));
+    EXPECT_EQ(reply.errorText, "The server answered with the status 503 Busy now " + QString(491, u'z') + ".");
 }
 
 TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
@@ -140,20 +145,25 @@ TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
 }
 
 // A fast endless stream without a length, its connection kept open, is cut
-// at the cap: QtNetwork stops reading once the reply's buffer is full, so
-// the server can hand over little more than what the system's socket
-// buffers hold, and the user reads the size message.
+// at the cap and the user reads the size message. While the program is
+// busy elsewhere (here: this thread does not turn its event loop), only the
+// reply's bounded buffer holds QtNetwork's own thread back: the server can
+// then hand over little more than what the system's socket buffers hold.
 TEST_F(FeedFetchTest, AnEndlessFastStreamIsCutAtTheCap)
 {
     constexpr qint64 kServerLimit = 256LL * 1024 * 1024;
     EndlessStreamServer endless(kServerLimit);
     FeedFetcher::Limits limits;
     limits.maxBytes = 64 * 1024;
-    const FeedReply reply = Fetch(endless.Url("/feed.xml"), limits);
-    EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
-    EXPECT_EQ(reply.errorText, "The update description is larger than 65536 bytes.");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return endless.ClientClosed(); }, 10000));
+    std::optional<FeedReply> answer;
+    FeedFetcher(network, limits).fetch(endless.Url("/feed.xml"), {}, [&](const FeedReply& r) { answer = r; });
+    endless.WaitUntilHeldBack();
     EXPECT_LT(endless.Sent(), 32 * 1024 * 1024) << "the client went on reading past the cap";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+    EXPECT_EQ(answer->kind, FeedReply::Kind::Failed);
+    EXPECT_EQ(answer->errorText, "The update description is larger than 65536 bytes.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endless.ClientClosed(); }, 10000));
 }
 
 // A server that sends a byte now and then never lets the transfer time out;

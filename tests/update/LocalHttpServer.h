@@ -26,6 +26,7 @@ public:
         bool announceLength = true;
         bool stall = false;       // read the request, never answer
         int trickleMs = 0;        // above 0: the body one byte at a time, this often, without end
+        QByteArray reason = "Canned";
     };
 
     LocalHttpServer()
@@ -65,7 +66,7 @@ private:
                 Trickle(socket, answer.trickleMs);
                 return;
             }
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n"
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " " + answer.reason + "\r\n"
                 + "Connection: close\r\nContent-Type: application/xml\r\n" + answer.headers;
             if (answer.announceLength)
                 reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
@@ -117,6 +118,13 @@ public:
 
     // Body bytes the client has taken so far.
     qint64 Sent() const { return m_sent; }
+    // Blocks the calling thread until the client stops taking bytes or has
+    // taken them all, whichever comes first.
+    void WaitUntilHeldBack() const
+    {
+        while (!m_heldBack && !m_done)
+            std::this_thread::yield();
+    }
     // Whether the client has closed the connection.
     bool ClientClosed() const { return m_clientClosed; }
 
@@ -138,13 +146,18 @@ private:
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nTransfer-Encoding: chunked\r\n\r\n");
         const QByteArray data(64 * 1024, 'x');
         const QByteArray chunk = QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        int idle = 0;
         while (!m_stop && m_sent < m_limit && socket->state() == QAbstractSocket::ConnectedState) {
             if (socket->bytesToWrite() == 0) {
                 socket->write(chunk);
                 m_sent += data.size();
             }
-            socket->waitForBytesWritten(20);
+            // Half a second without a byte taken: the client holds back.
+            idle = socket->waitForBytesWritten(20) ? 0 : idle + 1;
+            if (idle >= 25)
+                m_heldBack = true;
         }
+        m_done = true;
         while (!m_stop && socket->state() == QAbstractSocket::ConnectedState) {
             socket->waitForReadyRead(20);
             socket->readAll();
@@ -158,4 +171,6 @@ private:
     std::atomic<bool> m_stop = false;
     std::atomic<qint64> m_sent = 0;
     std::atomic<bool> m_clientClosed = false;
+    std::atomic<bool> m_heldBack = false;
+    std::atomic<bool> m_done = false;
 };
