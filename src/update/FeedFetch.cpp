@@ -165,7 +165,9 @@ private:
             return;
         }
         if (m_visited.size() > m_limits.maxRedirects) {
-            Answer(Failure(texts.StrTooManyRedirects.arg(ShownAddress(m_current)).arg(m_limits.maxRedirects)));
+            // One pass, so a "%2" inside the encoded address stays as it is.
+            Answer(Failure(
+                texts.StrTooManyRedirects.arg(ShownAddress(m_current), QString::number(m_limits.maxRedirects))));
             return;
         }
         m_visited.insert(seen);

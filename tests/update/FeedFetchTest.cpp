@@ -216,8 +216,10 @@ TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
     server.answers["/site.xml"] = moved("/www.xml");
     server.answers["/www.xml"] = {.status = 301, .headers = "Location: http://127.0.0.1:" + port + "/mirror.xml\r\n"};
     server.answers["/mirror.xml"] = {.status = 307, .headers = "Location: feed.xml\r\n"};
+    // Encoded slashes in the names stay as they are in the message.
     for (int i = 0; i < 6; ++i)
-        server.answers[QStringLiteral("/hop%1.xml").arg(i)] = moved(i < 5 ? QStringLiteral("/hop%1.xml").arg(i + 1).toLatin1() : "/feed.xml");
+        server.answers[QStringLiteral("/hop%2F%1.xml").arg(i)] =
+            moved(i < 5 ? QStringLiteral("/hop%2F%1.xml").arg(i + 1).toLatin1() : "/feed.xml");
     server.answers["/round.xml"] = moved("/about.xml");
     server.answers["/about.xml"] = moved("/./round.xml");
     server.answers["/gone.xml"] = moved("/missing.xml");
@@ -228,11 +230,12 @@ TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
     EXPECT_EQ(server.requested, (QStringList{"/site.xml", "/www.xml", "/mirror.xml", "/feed.xml"}));
 
     // Five hops are followed; a sixth is one too many.
-    reply = Fetch(server.Url("/hop1.xml"));
+    reply = Fetch(server.Url("/hop%2F1.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::Ok) << reply.errorText.toStdString();
-    reply = Fetch(server.Url("/hop0.xml"));
+    reply = Fetch(server.Url("/hop%2F0.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
-    EXPECT_EQ(reply.errorText, "The address " + server.Url("/hop5.xml").toString() + " is redirected more than 5 times.");
+    EXPECT_EQ(reply.errorText,
+              "The address " + server.Url("/hop%2F5.xml").toString() + " is redirected more than 5 times.");
 
     server.requested.clear();
     reply = Fetch(server.Url("/round.xml"));
