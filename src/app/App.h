@@ -144,8 +144,8 @@ public:
     // LoadCI on the file chosen in the open dialog.
     bool ReadInitialConditions();
     // A recent file: steps held, then loaded and launched, or forgotten with
-    // a message when it is gone.
-    void ReadThisFile(const QString& path);
+    // a message when it is gone. True when the file was loaded.
+    bool ReadThisFile(const QString& path);
     // What the canvas shows now (empty without a main window).
     ExportScene CanvasScene() const;
     // The canvas's picture, with the bodies when WithPicture is set.

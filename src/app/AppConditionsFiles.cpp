@@ -91,7 +91,11 @@ void App::WriteInitialConditions()
         userMessages().warning(WarningTitle(),
                                FileErrorMessage(DisplayNameOf(path), write.errorCode,
                                                 radud().texts(), QFileInfo(path).absolutePath()));
+        return;
     }
+    // The file may be the first in the conditions folder: "From file..."
+    // has something to offer now.
+    UpdateMenus();
 }
 
 bool App::LoadCI(const QString& path)
@@ -125,7 +129,7 @@ bool App::ReadInitialConditions()
     return LoadCI(fileDialogs().openFile(AppFolderCI, radud().texts().DlgReadTitle));
 }
 
-void App::ReadThisFile(const QString& path)
+bool App::ReadThisFile(const QString& path)
 {
     if (m_runWindow) {
         // Steps held: timer off, no new step, time window hidden.
@@ -137,12 +141,13 @@ void App::ReadThisFile(const QString& path)
         const bool ok = LoadCI(path);
         if (m_runWindow)
             m_runWindow->LaunchPlanets(ok);
-        return;
+        return ok;
     }
     OpenRecentModule_200::instance().DeleteRecent(path);
     WritePreferences();
     userMessages().message(radud().texts().StrFileNotFound + QStringLiteral(" (")
                            + DisplayNameOf(path) + QStringLiteral(")."));
+    return false;
 }
 
 ExportScene App::CanvasScene() const

@@ -5,6 +5,7 @@
 #include "i18n/RadudBasic.h"
 #include "settings/AboutDlg.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,8 +40,15 @@ void App::DoHelp()
 {
     const InterfaceTexts& texts = RadudBasic::instance().texts();
     const QString path = HelpDocumentPath(texts.HelpFileName);
-    if (!path.isEmpty() && ShellSeams::OpenUrl(QUrl::fromLocalFile(path)))
+    if (!path.isEmpty()) {
+        if (ShellSeams::OpenUrl(QUrl::fromLocalFile(path)))
+            return;
+        // The document is there but nothing opened it (no viewer): the web
+        // copy would not open either, and the file is not missing.
+        userMessages().message(texts.HelpFileNotOpened + QDir::toNativeSeparators(path)
+                               + QStringLiteral("."));
         return;
+    }
     userMessages().message(texts.UnableToOpenFile + HelpDocumentName(texts.HelpFileName) + QStringLiteral(".\n")
                         + texts.LookFileOnTheWeb);
     ShellSeams::OpenUrl(QUrl(texts.URLHelpFileName));

@@ -16,8 +16,10 @@ void App::PrinterSetUp()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>();
-    if (ShellSeams::PageSetupDialog(*m_printer))
+    if (ShellSeams::PageSetupDialog(*m_printer)) {
         Orientation = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    else
-        Orientation = 2;
+        return;
+    }
+    // Cancel keeps the orientation the user had, in the set-up too.
+    DefaultPrinter();
 }

@@ -6,6 +6,8 @@
 #include "settings/PrefsDlg.h"
 #include "update/SparkleModule.h"
 
+#include <QFileInfo>
+
 namespace {
 
 void SetBodiesVisible(RunWindow* w, bool visible)
@@ -29,6 +31,8 @@ void App::DoPrefs()
     const int langageBefore = radud.Langage;
     const bool automaticBefore = AutoLangModule::instance().Automatic;
     const QImage skyBefore = m_runWindow ? m_runWindow->SkyPict() : QImage();
+    const bool standardBefore = SkyBackgroundIsStandard;
+    const QString pathBefore = SkyPictAbsolutePath;
     dlg.CBUpdAtStart = SparkleModule::instance().CheckAtStart;
     dlg.SkyBackgroundIsStandard = SkyBackgroundIsStandard;
     dlg.SkyPictAbsolutePath = SkyPictAbsolutePath;
@@ -59,7 +63,14 @@ void App::DoPrefs()
         SparkleModule::instance().CheckAtStart = dlg.CBUpdAtStart;
         SkyBackgroundIsStandard = dlg.SkyBackgroundIsStandard;
         SkyPictAbsolutePath = dlg.SkyPictAbsolutePath;
-        LoadSkyPicture();
+        // Redrawing the sky erases the trajectories drawn so far: only a new
+        // sky picture is worth that (or the user's one gone meanwhile).
+        const bool skyChanged = SkyBackgroundIsStandard != standardBefore
+            || SkyPictAbsolutePath != pathBefore
+            || (m_runWindow && m_runWindow->SkyPict() != skyBefore)
+            || (!SkyBackgroundIsStandard && !QFileInfo::exists(SkyPictAbsolutePath));
+        if (skyChanged)
+            LoadSkyPicture();
         SpaceCraft = dlg.Spacecraft;
         Color1 = dlg.Color1;
         Color2 = dlg.Color2;
@@ -72,11 +83,13 @@ void App::DoPrefs()
         PenVis3 = dlg.PenVis3;
         RotationP2 = dlg.RotationP2;
         RotationP3 = dlg.RotationP3;
-        if (m_runWindow && m_runWindow->Mode() == 0) {
+        const bool introduction = m_runWindow && m_runWindow->Mode() == 0;
+        if (introduction) {
             m_runWindow->InitIndroduction();
             DoGo();
         }
-        if (m_runWindow)
+        // The introduction starts afresh, on a clean sky.
+        if (m_runWindow && (skyChanged || introduction))
             m_runWindow->DoResize();
         WritePreferences();
     } else {

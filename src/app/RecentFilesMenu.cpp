@@ -120,16 +120,18 @@ void RecentFilesMenu::DoMenuRecents(int item)
     const QString path = list.FilePathName.at(entry);
 
     if (PathResolves(path)) {
-        App::instance().ReadThisFile(path);
-        // A reopening that only moved its entry to the top leaves the
-        // rebuild's mark there.
-        if (!list.Swapped)
-            FileItem(item)->setChecked(true);
+        const bool loaded = App::instance().ReadThisFile(path);
+        // A file loaded is the newest entry now, shown on top; a refused or
+        // forgotten one marks nothing, whatever entry its item shows now.
+        UnCheckRecentsMenus();
+        if (loaded)
+            FileItem(0)->setChecked(true);
         return;
     }
 
     const QString shownName = list.FileSurName.at(entry);
     list.DeleteRecent(path);
+    UnCheckRecentsMenus();
     // In French whatever the language.
     userMessages().message(QStringLiteral("Le fichier ") + shownName
                            + QStringLiteral(" n'existe plus à l'adresse indiquée"));

@@ -10,6 +10,10 @@ std::int32_t StepWhole(double shown, double step, const NumericLimits& limits)
         m = RealToInt32(limits.max);
     if (limits.hasMin && m < limits.min)
         m = RealToInt32(limits.min);
+    // From a number already beyond a limit, clamping would jump back over
+    // it, against the arrow pressed: the number stays where it is instead.
+    if ((step > 0.0 && m < n) || (step < 0.0 && m > n))
+        return n;
     return m;
 }
 
@@ -20,5 +24,7 @@ double StepReal(double shown, double step, const NumericLimits& limits)
         x = limits.max;
     if (limits.hasMin && x < limits.min)
         x = limits.min;
+    if ((step > 0.0 && x < shown) || (step < 0.0 && x > shown))
+        return shown;
     return x;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/CIModifWindow.h"
 
 #include "controls/CEditNum.h"
+#include "controls/RadioTabStop.h"
 #include "controls/STText.h"
 #include "dialogs/CIModifDlg.h"
 #include "dialogs/TrajectoryStyleGroup.h"
@@ -105,13 +106,14 @@ CIModifWindow::CIModifWindow(CIModifDlg& properties, QWidget* parent)
     m_maxStepLabel = NewLabel(this, "STStepMax", QPoint(194, 87));
     m_maxStep = NewField(this, "CEFMaxStep", QPoint(319, 88));
 
-    // Keyboard order: step, method, the buttons, the boxes, then the
-    // error, sky and largest-step fields.
-    QWidget* order[] = {m_step->EF(),      m_fixed,           m_adaptive,        m_ok,
-                        m_cancel,          m_styles->Box(0),  m_styles->Box(1),  m_styles->Box(2),
-                        m_error->EF(),     m_skySize->EF(),   m_maxStep->EF()};
+    // Keyboard order as the window reads: the method, the step fields top
+    // to bottom beside it, the bodies' boxes, the sky, then OK and Cancel.
+    QWidget* order[] = {m_fixed,           m_adaptive,        m_step->EF(),      m_maxStep->EF(),
+                        m_error->EF(),     m_styles->Box(0),  m_styles->Box(1),  m_styles->Box(2),
+                        m_skySize->EF(),   m_ok,              m_cancel};
     for (std::size_t k = 1; k < std::size(order); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+    KeepTabOnChosen({m_fixed, m_adaptive});
 
     connect(m_step, &CEditNum::TextFieldChanged, this, [this](double v) { m_dlg.PasInitial = v; });
     connect(m_fixed, &QRadioButton::toggled, this, &CIModifWindow::ShowAdaptiveFields);
@@ -191,6 +193,8 @@ void CIModifWindow::Event_Activate()
     (m_dlg.MethodeDeCalcul == 0 ? m_fixed : m_adaptive)->setChecked(true);
     ShowAdaptiveFields();
     m_styles->RedrawCAN();
+    // Each showing starts in the first field, the integration step.
+    m_step->EF()->setFocus(Qt::OtherFocusReason);
 }
 
 void CIModifWindow::ShowAdaptiveFields()
@@ -228,10 +232,12 @@ bool CIModifWindow::RefuseUnusable(CEditNum* field)
 
 void CIModifWindow::PBOk_Action()
 {
-    // A step, largest step or error bound of 0 or below cannot be run with;
-    // the last two only count for the adaptive method.
+    // A step, largest step, error bound or sky width of 0 or below cannot
+    // be run with; the largest step and the error bound only count for the
+    // adaptive method.
     const bool adaptive = !m_fixed->isChecked();
-    if (RefuseUnusable(m_step) || (adaptive && (RefuseUnusable(m_maxStep) || RefuseUnusable(m_error))))
+    if (RefuseUnusable(m_step) || (adaptive && (RefuseUnusable(m_maxStep) || RefuseUnusable(m_error)))
+        || RefuseUnusable(m_skySize))
         return;
     m_dlg.IsOk = true;
     m_dlg.PasInitial = m_step->GetValue();

@@ -78,13 +78,8 @@ void CIWinDlgWindow::ShowVelocity(CombiEditNum* field, double value, const Combi
     // value just typed, would make "-1.5" impossible to type.
     if (field == typingIn && field->GetValue() == value)
         return;
+    // Setting the value drops the limits the layout gave, and they stay off
+    // until the next layout: they are half the sky's width in AU, which
+    // says nothing about a velocity in AU per year.
     field->SetValue(value);
-    SetVelocityRange(field);
-}
-
-void CIWinDlgWindow::SetVelocityRange(CombiEditNum* field)
-{
-    // Setting the value dropped the limits the layout gave.
-    field->SetMinValue(-m_halfSky);
-    field->SetMaxValue(m_halfSky);
 }

@@ -77,7 +77,6 @@ private:
     void CreateControls();
     void DrawBodyPicture();
     void ShowVelocity(CombiEditNum* field, double value, const CombiEditNum* typingIn);
-    void SetVelocityRange(CombiEditNum* field);
     bool RefusedOnOk();
 
     CIWinDlg* m_dlg = nullptr;

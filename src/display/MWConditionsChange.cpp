@@ -3,6 +3,7 @@
 #include "display/CompteurWin.h"
 #include "display/TimeWindowTexts.h"
 #include "dialogs/CIModifDlg.h"
+#include "engine/MotionTests.h"
 #include "i18n/RadudBasic.h"
 
 #include <QLineEdit>
@@ -93,7 +94,9 @@ void MW::ModifyCalculConditions()
             m_timer->start();
             Run.TimerMayGo = true;
             CompteurWin::instance().show();
-        } else {
+        } else if (dialog.IsOk || Run.Time == 0.0) {
+            // Cancel leaves a stopped run's time line as it stood; a run
+            // just set up still gets its first line.
             CompteurWin::instance().EFTime()->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
         }
     }
@@ -180,6 +183,8 @@ void MW::ChangeSkyWidth(double oldWidth, const CIModifDlg& dialog)
         body.SavePos.Set(body.LastPos);
         Run.PosInit[i] = Run.PPosInit[i].Scale(*Echelle);
     }
+    // The 5 pixels are at the new scale: the bodies must leave anew.
+    ResetDepartures(Run);
     for (std::size_t k = 0; k < Planet.size(); ++k)
         Planet[k].Traj.Set(StyleOf(dialog, k));
     EraseTrajectories();

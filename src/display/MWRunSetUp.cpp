@@ -2,6 +2,7 @@
 
 #include "display/CompteurWin.h"
 #include "display/RepaintPacer.h"
+#include "engine/MotionTests.h"
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
@@ -63,6 +64,7 @@ void MW::SetInitialsConditions()
         Run.PPosInit[i].Set(body.PPos);
         Run.PosInit[i].Set(body.Pos);
     }
+    ResetDepartures(Run);
 
     RungeMod& rk = rungeMod();
     rk.InitRunge();

@@ -145,8 +145,14 @@ void MW::RunStep()
 void MW::WriteTimeWindow()
 {
     const bool periodicBefore = Run.MotionIsPeriodic;
-    if (!periodicBefore && Run.Index > 10)
-        CheckIfPeriodic();
+    if (!periodicBefore) {
+        // Departures count from the first step on; the return only from
+        // the twelfth.
+        if (Run.Index > 10)
+            CheckIfPeriodic();
+        else if (Planet.size() >= static_cast<std::size_t>(kBodyCount))
+            NoteDepartures(Run, RunBodyPositions(Planet));
+    }
     const std::int32_t method = dataPlanets().MethodeDeCalcul;
     const double days = method == 0 ? 365.25 * Run.Pas : method == 1 ? 365.25 * rungeMod().NextStep : 0.0;
     // The periodicity as it stood before this step's check, whose lines

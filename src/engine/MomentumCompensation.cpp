@@ -4,12 +4,14 @@
 
 namespace {
 
-// Massless others (valid in conditions files) or a typed negative mass
-// leave nothing to share the change among: no compensation then, rather
-// than velocities that are not numbers.
+// Massless others (valid in conditions files), or a typed mass that makes
+// the total mass 0, leave nothing to share the change among: no
+// compensation then, rather than velocities that are not numbers. A
+// negative total (a mass on its way through "-" while typed) still shares
+// the change exactly, so the total momentum is kept throughout.
 bool UsableDivisor(double d)
 {
-    return std::isfinite(d) && d > 0.0;
+    return std::isfinite(d) && d != 0.0;
 }
 
 } // namespace
@@ -35,7 +37,14 @@ void AdjustVelocityChange(MomentumEdit& edit, bool keep)
 void ChangeMass(MomentumEdit& edit, double m, bool keep)
 {
     const double newTotal = (m + edit.Mass[0]) + edit.Mass[1];
-    if (keep && UsableDivisor(newTotal)) {
+    if (keep) {
+        if (!UsableDivisor(newTotal)) {
+            // The velocities stay as the reference mass left them, so the
+            // next mass that can be compensated restores the total.
+            edit.XMass = m;
+            AdjustVelocityChange(edit, keep);
+            return;
+        }
         const double f = (m - edit.XMass0) / newTotal;
         const TPtDbl dv = edit.XVVit.Operator_MultiplyRight(f);
         edit.VVit[0] = edit.VVit[0].Operator_Subtract(dv);

@@ -25,8 +25,9 @@ struct MomentumEdit {
 // summed anew.
 void AdjustVelocityChange(MomentumEdit& edit, bool keep);
 
-// Gives the edited body the mass m. When keep is set and the new total mass
-// is above 0, all three velocities shift by the same amount so that the
-// total momentum stays as it was. Then adjusts as above (no velocity change
-// is left to take).
+// Gives the edited body the mass m. When keep is set, all three velocities
+// shift by the same amount so that the total momentum stays as it was;
+// when the new total mass is 0 (or not a number) nothing can be shifted,
+// and the reference mass XMass0 stays, so that the next mass compensates
+// from it. Then adjusts as above (no velocity change is left to take).
 void ChangeMass(MomentumEdit& edit, double m, bool keep);

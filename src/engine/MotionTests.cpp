@@ -2,6 +2,8 @@
 
 #include "engine/RunState.h"
 
+#include <algorithm>
+
 bool IsBackAtStart(const TPt& pos, const TPt& start)
 {
     // Differences of 32-bit pixels need 33 bits and their squares would not
@@ -39,8 +41,30 @@ bool NoBodyInside(std::span<const TPt> pos, std::int32_t width, std::int32_t hei
     return true;
 }
 
+void ResetDepartures(RunState& run)
+{
+    run.LeftStart.assign(run.PosInit.size(), false);
+}
+
+void NoteDepartures(RunState& run, std::span<const TPt> pos)
+{
+    const std::size_t n = std::min({pos.size(), run.PosInit.size(), run.LeftStart.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!IsBackAtStart(pos[i], run.PosInit[i]))
+            run.LeftStart[i] = true;
+    }
+}
+
 bool CheckIfPeriodic(RunState& run, std::span<const TPt> pos)
 {
+    NoteDepartures(run, pos);
+    // A body without a departure record has never been seen leaving.
+    if (run.LeftStart.size() < pos.size())
+        return false;
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        if (!run.LeftStart[i])
+            return false;
+    }
     if (!AllBodiesBackAtStart(pos, run.PosInit))
         return false;
     run.MotionIsPeriodic = true;

@@ -20,9 +20,18 @@ bool AllBodiesBackAtStart(std::span<const TPt> pos, std::span<const TPt> start);
 bool IsInsideWindow(const TPt& pos, std::int32_t width, std::int32_t height);
 bool NoBodyInside(std::span<const TPt> pos, std::int32_t width, std::int32_t height);
 
-// When every body is back at its recorded start, marks the motion periodic
-// and records the period as the present time, then returns true (the time
-// window then makes room for its period line). Otherwise changes nothing.
+// Forgets every departure: the start positions were just recorded anew.
+void ResetDepartures(RunState& run);
+
+// Marks each body that stands 5 pixels or more from its recorded start as
+// having left it. Runs after every step, so that bodies starting at rest
+// (or with a tiny step) are not found "back" before they have moved away.
+void NoteDepartures(RunState& run, std::span<const TPt> pos);
+
+// Notes the departures, then, when every body has once left its start and
+// is now back at it, marks the motion periodic and records the period as
+// the present time, then returns true (the time window then makes room for
+// its period line). Otherwise changes nothing else.
 bool CheckIfPeriodic(RunState& run, std::span<const TPt> pos);
 
 // Records whether no body is inside the window at present.

@@ -28,6 +28,9 @@ struct RunState {
     double Pas = 0.0;             // current integration step
     std::vector<TPt> PosInit;     // bodies' pixel positions at the start of the run
     std::vector<TPtDbl> PPosInit; // and their world positions
+    // Per body: has it stood 5 pixels or more from its start since the start
+    // positions were last recorded? A return counts only after leaving.
+    std::vector<bool> LeftStart;
 };
 
 RunState& runState();

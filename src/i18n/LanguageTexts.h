@@ -57,6 +57,7 @@
     X(HelpFileSuffix)            \
     X(UnableToOpenFile)          \
     X(LookFileOnTheWeb)          \
+    X(HelpFileNotOpened)         \
     X(GBScalingCaption)          \
     X(STAskLenghtText)           \
     X(MMUnits)                   \

@@ -54,6 +54,7 @@ const LanguageTexts& englishTexts()
         .HelpFileSuffix = "English.pdf",
         .UnableToOpenFile = "Unable to find file ",
         .LookFileOnTheWeb = "Try to locate the file on the web.",
+        .HelpFileNotOpened = "Unable to open the help file ",
         .GBScalingCaption = "Screen calibration",
         .STAskLenghtText = "Set the red stroke length",
         .MMUnits = "mm",

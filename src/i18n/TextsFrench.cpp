@@ -54,6 +54,7 @@ const LanguageTexts& frenchTexts()
         .HelpFileSuffix = "French.pdf",
         .UnableToOpenFile = "Impossible de trouver le fichier ",
         .LookFileOnTheWeb = "Essai pour localiser le fichier sur le web.",
+        .HelpFileNotOpened = "Impossible d'ouvrir le fichier d'aide ",
         .GBScalingCaption = "Calibrage de l'écran",
         .STAskLenghtText = "Indiquez la longueur du trait rouge",
         .MMUnits = "mm",

@@ -56,6 +56,7 @@ const LanguageTexts& germanTexts()
         .HelpFileSuffix = "German.pdf",
         .UnableToOpenFile = "Datei nicht gefunden",
         .LookFileOnTheWeb = "Versuch, um die Datei auf dem Web.",
+        .HelpFileNotOpened = "Die Hilfedatei kann nicht geöffnet werden: ",
         .GBScalingCaption = "Bildschirmkalibrierung",
         .STAskLenghtText = "Länge des roten Strichs angeben",
         .MMUnits = "mm",

@@ -6,6 +6,7 @@
 #include "display/UserMessages.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
+#include "controls/RadioTabStop.h"
 #include "controls/STTextO.h"
 #include "dialogs/BackdropCanvas.h"
 #include "dialogs/TrajectoryStyleGroup.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -132,6 +134,18 @@ PrefsWindow::PrefsWindow(PrefsDlg& properties, QWidget* parent)
     m_delay = new CombiEditNumStd(this);
     PlaceControl(m_delay, "CombiEditNumStd1", QRect(217, 512, 100, 50));
 
+    // Keyboard order as the window reads, group by group: updates,
+    // language, sky, spacecraft (only the chosen button takes the Tab),
+    // the trajectories, the rotations, the delay, then OK and Cancel.
+    QWidget* order[] = {m_updAtStart,        m_langage,          m_loadPict,
+                        m_craftButton[0],    m_craftButton[1],   m_craftButton[2],
+                        m_craftButton[3],    m_trajectories->Box(0), m_trajectories->Box(1),
+                        m_trajectories->Box(2), m_rotation2->EF(), m_rotation3->EF(),
+                        m_delay->EditNumC()->EF(), m_ok,         m_cancel};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    KeepTabOnChosen({m_craftButton[0], m_craftButton[1], m_craftButton[2], m_craftButton[3]});
+
     connect(m_ok, &QPushButton::clicked, this, &PrefsWindow::PBOk_Action);
     connect(m_cancel, &QPushButton::clicked, this, &PrefsWindow::PBCancel_Action);
     // activated: the user's choice only, never a row selected in code.
@@ -222,6 +236,10 @@ void PrefsWindow::Init(bool reloadHeldChoices)
     m_delay->SetMinValue(0);
     m_delay->SetMaxValue(20);
     m_delay->SetStep(1);
+    // Each showing starts at the top; a return from the colour picker or
+    // the file dialog keeps the user's place.
+    if (reloadHeldChoices)
+        m_updAtStart->setFocus(Qt::OtherFocusReason);
 }
 
 void PrefsWindow::LayOut()

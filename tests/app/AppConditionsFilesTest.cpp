@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/FileDialogs.h"
+#include "app/MainMenuBar.h"
 #include "dialogs/AskPictureDlg.h"
 #include "dialogs/AskPictureDlgWindow.h"
 #include "engine/DataPlanets.h"
@@ -13,6 +14,7 @@
 #include "support/RecordingMessages.h"
 #include "support/TestFiles.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QImageReader>
@@ -150,6 +152,15 @@ TEST_F(AppConditionsFilesTest, SaveOffersATimeStampedNameInTheInitsFolder)
     EXPECT_TRUE(parts[2].startsWith("Inits(")) << parts[2].toStdString();
     EXPECT_TRUE(parts[2].endsWith("s).txt")) << parts[2].toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(AppConditionsFilesTest, TheFirstSavedFileShowsTheFromFileItem)
+{
+    QAction* fromFile = MainMenuBar::instance().Item(QStringLiteral("CIFromFileMenu"));
+    app.UpdateMenus();
+    ASSERT_FALSE(fromFile->isVisible());
+    Save(PathOf("First.txt"));
+    EXPECT_TRUE(fromFile->isVisible());
 }
 
 TEST_F(AppConditionsFilesTest, LoadRecordsTheFileAndRewritesThePreferences)

@@ -63,14 +63,34 @@ TEST_F(HelpTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
     EXPECT_FALSE(urls[0].isLocalFile());
 }
 
-TEST_F(HelpTest, HelpThatTheSystemCannotOpenFallsBackToTheWeb)
+TEST_F(HelpTest, HelpThatTheSystemCannotOpenIsNamedAndNotSentToTheWeb)
 {
+    // No viewer or browser: the file is there, it only could not be opened.
     openSucceeds = false;
-    App::instance().DoHelp();
-    EXPECT_EQ(Messages().size(), 1);
-    ASSERT_EQ(urls.size(), 2);
-    EXPECT_TRUE(urls[0].isLocalFile());
-    EXPECT_EQ(urls[1], QUrl(RadudBasic::instance().texts().URLHelpFileName));
+    const struct {
+        int langage;
+        const char* document;
+        const char* text;
+    } rows[] = {
+        {0, "MacHelpOrbivelleEnglish.html", "Unable to open the help file "},
+        {1, "MacHelpOrbivelleFrench.html", "Impossible d'ouvrir le fichier d'aide "},
+        {2, "MacHelpOrbivelleGerman.html", "Die Hilfedatei kann nicht geöffnet werden: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.document);
+        RadudBasic::instance().Langage = row.langage;
+        RadudBasic::instance().SetLangage();
+        urls.clear();
+        const int before = Messages().size();
+        App::instance().DoHelp();
+        const QString path = QDir::toNativeSeparators(helpFolder() + '/' + row.document);
+        ASSERT_EQ(Messages().size(), before + 1);
+        EXPECT_EQ(Messages().last(), QString::fromUtf8(row.text) + path + '.');
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_EQ(urls[0], QUrl::fromLocalFile(helpFolder() + '/' + row.document));
+    }
+    RadudBasic::instance().Langage = 0;
+    RadudBasic::instance().SetLangage();
 }
 
 TEST_F(HelpTest, DocumentNamesNeverLeaveTheHelpFolder)
@@ -145,19 +165,25 @@ TEST_F(ShellTest, PageSetUpOrientationByAnswer)
         QPageLayout::Orientation chosen;
         int after;
     } cases[] = {
-        {1, false, QPageLayout::Portrait, 2},
+        // Cancel keeps the orientation, in the set-up too, whatever was
+        // chosen in the dialog before cancelling.
+        {1, false, QPageLayout::Portrait, 1},
+        {1, false, QPageLayout::Landscape, 1},
         {2, false, QPageLayout::Portrait, 2},
         {1, true, QPageLayout::Landscape, 2},
         {2, true, QPageLayout::Portrait, 1},
     };
     for (const auto& c : cases) {
         app.Orientation = c.before;
+        app.DefaultPrinter();
         ShellSeams::PageSetupDialog = [&](QPrinter& printer) {
             printer.setPageOrientation(c.chosen);
             return c.confirm;
         };
         app.PrinterSetUp();
         EXPECT_EQ(app.Orientation, c.after);
+        EXPECT_EQ(app.PtrSp()->pageLayout().orientation(),
+                  c.after == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QStandardPaths>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -75,13 +76,43 @@ TEST_F(ShellTest, PrefsOkDuringTheIntroductionAppliesAndRestartsIt)
     EXPECT_TRUE(window.MayGo);
 }
 
-TEST_F(ShellTest, PrefsOkDuringARunOnlyRedrawsTheSky)
+TEST_F(ShellTest, PrefsOkDuringARunRedrawsTheSkyOnlyWhenItsPictureChanged)
 {
     DialogHooks hooks;
     window.RunMode = 1;
-    PrefsDlg::ShowModalHook = [](PrefsDlg& dlg) { dlg.Ok = true; };
-    App::instance().DoPrefs();
-    EXPECT_EQ(window.Calls, QStringList({"DoResize"}));
+    window.Sky = QImage(4, 4, QImage::Format_RGB32);
+    window.Sky.fill(Qt::black);
+    App& app = App::instance();
+    const struct {
+        const char* name;
+        std::function<void(PrefsDlg&)> user;
+        QStringList calls;
+    } rows[] = {
+        // Redrawing would erase the trajectories drawn so far.
+        {"nothing changed", [](PrefsDlg&) {}, {}},
+        {"other settings changed", [](PrefsDlg& dlg) { dlg.Spacecraft = 3; dlg.PenSize2 = 5; }, {}},
+        {"the user's sky chosen, its file gone", [](PrefsDlg& dlg) {
+             dlg.SkyBackgroundIsStandard = false;
+             dlg.SkyPictAbsolutePath = QStringLiteral("/nonexistent/sky.png");
+         }, {"DoResize"}},
+        {"a picture picked while open", [&](PrefsDlg&) {
+             QImage other(4, 4, QImage::Format_RGB32);
+             other.fill(Qt::red);
+             window.Sky = other;
+         }, {"DoResize"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        app.SkyBackgroundIsStandard = true;
+        app.SkyPictAbsolutePath.clear();
+        window.Calls.clear();
+        PrefsDlg::ShowModalHook = [&](PrefsDlg& dlg) {
+            row.user(dlg);
+            dlg.Ok = true;
+        };
+        app.DoPrefs();
+        EXPECT_EQ(window.Calls, row.calls);
+    }
 }
 
 TEST_F(ShellTest, PrefsOkTakesTheReferenceLengthAndItsScale)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -250,6 +251,27 @@ TEST_F(RecentFilesMenuTest, MissingFileInItsFolderIsReportedOnce)
     EXPECT_EQ(OpenRecentModule_200::instance().FilePathName, QStringList{kept});
     EXPECT_EQ(ShownItems().texts.size(), 1);
     EXPECT_FALSE(ReadRawFile(app.PrefFile).contains("missing.txt"));
+}
+
+TEST_F(RecentFilesMenuTest, OnlyALoadedFileGetsTheMark)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> spoil;   // done to the chosen file
+        QList<int> checked;
+    } rows[] = {
+        {"loaded", [](const QString&) {}, {0}},
+        {"refused", [](const QString& path) { WriteRawFile(path, "not conditions\n"); }, {}},
+        {"missing", [](const QString& path) { QFile::remove(path); }, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString chosen = Conditions("chosen.txt");
+        FillList({Conditions("oldest.txt"), chosen, Conditions("newest.txt")});
+        row.spoil(chosen);
+        RecentFilesMenu::instance().DoMenuRecents(1);
+        EXPECT_EQ(ShownItems().checked, row.checked);
+    }
 }
 
 TEST_F(RecentFilesMenuTest, LanguageSetsTheTwoFixedCaptionsOnly)

@@ -224,13 +224,19 @@ TEST_F(CEditNumTest, StepFromAnEmptyFieldAndAtTheLimits)
     EXPECT_EQ(events(spy), QList<double>{3.0});  // the owner hears of it at a limit too
 }
 
-TEST_F(CEditNumTest, StepWithCrossedLimitsEndsAtTheMinimumAndIsReported)
+TEST_F(CEditNumTest, StepWithCrossedLimitsNeverGoesAgainstTheArrowAndIsReported)
 {
     field.SetValue(4);
     field.SetMinValue(5);
     field.SetMaxValue(3);
     field.SetStep(1);
+    // Down would be clamped up to the minimum: the number stays instead.
     field.Decrease();
+    EXPECT_EQ(field.EF()->text(), "4");
+    EXPECT_EQ(messages.value(0), "The value (4) is less than the minimum allowed (5)");
+    messages.clear();
+    // Up is clamped to the maximum, then the minimum wins, upwards.
+    field.Increase();
     EXPECT_EQ(field.EF()->text(), "5");
     EXPECT_EQ(messages, QStringList{"The value (5) is greater than the maximum allowed (3)"});
 }

@@ -71,4 +71,33 @@ TEST(StepReal, AddsAndClamps)
     EXPECT_DOUBLE_EQ(StepReal(4.0, 0.0, crossed), 5.0);
 }
 
+// A number beyond a limit (a typed one, or a limit switched on after the
+// number was set) never steps against the arrow pressed.
+struct NoStepBackCase {
+    double shown;
+    double step;
+    NumericLimits limits;
+    double real;           // StepReal's result
+    std::int32_t whole;    // StepWhole's result
+};
+
+TEST(StepRealAndWhole, NeverMoveAgainstTheArrow)
+{
+    const NumericLimits halfSky{true, -7.5, true, 7.5};
+    const NumericLimits halfUnit{true, -0.5, true, 0.5};
+    const NoStepBackCase rows[] = {
+        {9.0, 0.01, halfSky, 9.0, 9},          // up from above the maximum: stays
+        {9.0, -0.01, halfSky, 7.5, 8},         // down from above: to the maximum
+        {-9.0, -1.0, halfSky, -9.0, -9},       // down from below the minimum: stays
+        {-9.0, 1.0, halfSky, -7.5, -8},        // up from below: to the minimum
+        {-0.93241, 0.01, halfUnit, -0.5, -1},  // up from below: towards the range
+        {0.93241, 0.01, halfUnit, 0.93241, 1}, // up from above: stays
+        {20.0, 5.0, NumericLimits{true, 0.0, true, 12.0}, 20.0, 20},
+    };
+    for (const NoStepBackCase& r : rows) {
+        EXPECT_DOUBLE_EQ(StepReal(r.shown, r.step, r.limits), r.real) << r.shown << " " << r.step;
+        EXPECT_EQ(StepWhole(r.shown, r.step, r.limits), r.whole) << r.shown << " " << r.step;
+    }
+}
+
 } // namespace

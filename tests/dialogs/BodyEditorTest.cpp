@@ -1,5 +1,8 @@
 #include "DialogsFixture.h"
 
+#include "controls/ArrowCanvas.h"
+#include "controls/ArrowLR.h"
+#include "controls/ArrowUD.h"
 #include "controls/CEditNum.h"
 #include "controls/CombiEditNumLR.h"
 #include "controls/CombiEditNumStd.h"
@@ -18,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -124,15 +128,20 @@ TEST_F(BodyEditorTest, FieldsShowTheBodyWithTheSkyAsRange)
     EXPECT_EQ(window.windowTitle(), "Parameter changes");
     EXPECT_TRUE(window.CBKeepQMV()->isChecked());
 
-    // A sky 40 wide: -20 to 20 for positions and velocities alike.
+    // A sky 40 wide: -20 to 20 for the positions.
     Type(window.CombiEditNumLR1(), "21");
+    // The velocities were rewritten after the layout, which switched their
+    // limits off: half a sky in AU bounds no velocity in AU per year.
     Type(window.CombiEditNumUD2(), "-21");
     // The mass 1: 0.1 to 10.
     Type(window.CombiEditNumStd1(), "11");
-    ASSERT_EQ(messages.size(), 3);
+    ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].endsWith("maximum allowed (2.000000e+01)")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[1].endsWith("minimum allowed (-2.000000e+01)")) << messages[1].toStdString();
-    EXPECT_TRUE(messages[2].endsWith("maximum allowed (1.000000e+01)")) << messages[2].toStdString();
+    EXPECT_TRUE(messages[1].endsWith("maximum allowed (1.000000e+01)")) << messages[1].toStdString();
+    // The next layout gives them the range again, until the next rewrite.
+    window.DoResize();
+    EXPECT_TRUE(window.CombiEditNumUD2()->EditNumC()->HasMinValue());
+    EXPECT_TRUE(window.CombiEditNumLR2()->EditNumC()->HasMaxValue());
 }
 
 TEST_F(BodyEditorTest, PictureShowsTheEditedBodyOverBlack)
@@ -165,17 +174,95 @@ TEST_F(BodyEditorTest, TypedVelocityStaysAsTypedAndTheOthersPayForIt)
     EXPECT_NEAR(dlg.VVit[0].xx, 1.1, 1e-12);
     EXPECT_NEAR(dlg.VVit[1].xx, 1.0, 1e-12);
     EXPECT_EQ(window.STQMV()->text(), total);
-    // The other field is shown with its format, and both keep their range.
+    // The other field is shown with its format, without limits since the
+    // rewrite that ended the activation.
     EXPECT_EQ(Text(window.CombiEditNumUD2()), "-.25000");
-    EXPECT_TRUE(window.CombiEditNumLR2()->EditNumC()->HasMinValue());
-    EXPECT_TRUE(window.CombiEditNumUD2()->EditNumC()->HasMaxValue());
+    EXPECT_FALSE(window.CombiEditNumLR2()->EditNumC()->HasMinValue());
+    EXPECT_FALSE(window.CombiEditNumUD2()->EditNumC()->HasMaxValue());
 
-    // A position change rewrites both velocity fields, and keeps their range.
+    // A position change rewrites both velocity fields.
     Type(window.CombiEditNumLR1(), "2");
     EXPECT_EQ(Text(window.CombiEditNumLR2()), "-1.50000");
-    EXPECT_TRUE(window.CombiEditNumLR2()->EditNumC()->HasMaxValue());
+    EXPECT_FALSE(window.CombiEditNumLR2()->EditNumC()->HasMaxValue());
     EXPECT_DOUBLE_EQ(dlg.XPPos.xx, 2.0);
 }
+
+// One click of a velocity arrow moves the velocity by the step, whatever the
+// sky's width: the figure-eight's first body in a sky 1 wide (velocity far
+// beyond half a width) and the Pythagorean sky of 15 with a velocity of 9.
+struct ArrowCase {
+    const char* name;
+    double skyWidth;
+    TPtDbl velocity;
+    bool rightOrUp;     // the arrow clicked: Vx's right arrow, or Vy's up arrow
+    TPtDbl expected;
+    double othersVx;    // the two others' Vx after the click, box ticked
+};
+
+class BodyEditorArrows : public BodyEditorTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(BodyEditorArrows, StepByTheStepInTheArrowsDirection)
+{
+    const ArrowCase& c = GetParam();
+    dataPlanets().SkyWidth = c.skyWidth;
+    dlg.XVVit = c.velocity;
+    dlg.VVit = {TPtDbl(0.4662, 0.4324), TPtDbl(0.4662, 0.4324)};
+    dlg.Mass = {1.0, 1.0};
+    window.Event_Activate();
+    if (c.rightOrUp)
+        QTest::mouseClick(window.CombiEditNumLR2()->ArrowLRC()->RightArrow(), Qt::LeftButton, {}, QPoint(7, 6));
+    else
+        QTest::mouseClick(window.CombiEditNumUD2()->ArrowUDC()->UpArrow(), Qt::LeftButton, {}, QPoint(6, 7));
+    EXPECT_NEAR(dlg.XVVit.xx, c.expected.xx, 1e-12);
+    EXPECT_NEAR(dlg.XVVit.yy, c.expected.yy, 1e-12);
+    EXPECT_NEAR(dlg.VVit[0].xx, c.othersVx, 1e-12);
+    EXPECT_NEAR(dlg.VVit[1].xx, c.othersVx, 1e-12);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skies, BodyEditorArrows,
+    ::testing::Values(ArrowCase{"FigureEightSkyOfOne", 1.0, TPtDbl(-0.93241, 0.86473), true,
+                                TPtDbl(-0.92241, 0.86473), 0.4662 - 0.005},
+                      ArrowCase{"PythagoreanSkyUp", 15.0, TPtDbl(0.0, 9.0), false, TPtDbl(0.0, 9.01), 0.4662}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Typed masses, keystroke by keystroke, with the box ticked: whatever the
+// masses passed through (negative sums, a sum of exactly 0), the total
+// momentum is the one the editor opened with, once a mass that leaves a
+// total mass is typed.
+struct TypedMassesCase {
+    const char* name;
+    std::vector<QString> texts;   // each typed over the whole field
+};
+
+class BodyEditorTypedMasses : public BodyEditorTest, public ::testing::WithParamInterface<TypedMassesCase> {};
+
+TEST_P(BodyEditorTypedMasses, KeepTheTotalMomentum)
+{
+    const QString total = window.STQMV()->text();
+    for (const QString& text : GetParam().texts) {
+        QLineEdit* field = window.CombiEditNumStd1()->EditNumC()->EF();
+        field->selectAll();
+        for (const QChar key : text)
+            QTest::keyClicks(field, QString(key));
+    }
+    EXPECT_EQ(window.STQMV()->text(), total);
+    const TPtDbl sum = dlg.XVVit.Operator_MultiplyRight(dlg.XMass)
+                           .Operator_Add(dlg.VVit[0].Operator_MultiplyRight(dlg.Mass[0]))
+                           .Operator_Add(dlg.VVit[1].Operator_MultiplyRight(dlg.Mass[1]));
+    EXPECT_NEAR(sum.xx, 0.6, 1e-9);
+    EXPECT_NEAR(sum.yy, -0.15, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, BodyEditorTypedMasses,
+    ::testing::Values(TypedMassesCase{"MinusThreeThenOne", {"-3", "1"}},
+                      // -2 with two others of mass 1: no total mass at all.
+                      TypedMassesCase{"ThroughAZeroSum", {"-2", "3"}},
+                      TypedMassesCase{"NegativeSumsThenPositive", {"-5", "-2.5", "0", "2.5"}},
+                      TypedMassesCase{"ZeroSumTwiceThenBack", {"-2", "-2", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyEditorTest, VelocityChangeWithTheBoxClearedMovesTheTotal)
 {

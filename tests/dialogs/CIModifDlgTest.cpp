@@ -8,6 +8,7 @@
 #include "dialogs/CIModifWindow.h"
 #include "dialogs/TrajectoryStyleGroup.h"
 #include "support/ScriptedColorPicker.h"
+#include "support/TabChain.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -260,6 +262,55 @@ TEST_F(ConditionsDialog, OkRefusesAStepThatCannotBeRunWith)
     QTest::mouseClick(window->PBOk(), Qt::LeftButton);
     EXPECT_TRUE(dlg.IsOk);
     EXPECT_EQ(dlg.PasInitial, 0.0000005);
+}
+
+TEST_F(ConditionsDialog, OkRefusesASkyWidthThatCannotBeShown)
+{
+    const struct {
+        const char* typed;   // nullptr: the value is set as it is
+        double value;
+    } rows[] = {
+        {"0", 0.0},
+        {"-3", -3.0},
+        {nullptr, std::numeric_limits<double>::infinity()},
+    };
+    for (const bool fixed : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.typed ? row.typed : "set");
+            Open();
+            if (fixed)
+                QTest::mouseClick(window->RBFixe(), Qt::LeftButton);
+            if (row.typed)
+                Type(window->CEFSkySize(), row.typed);
+            else {
+                // As the field holds it after the activation: value, then limits.
+                window->CEFSkySize()->SetValue(row.value);
+                window->CEFSkySize()->SetMinValue(1.0);
+                window->CEFSkySize()->SetMaxValue(1000.0);
+            }
+            messages.clear();
+            messageFields.clear();
+            QTest::mouseClick(window->PBOk(), Qt::LeftButton);
+            EXPECT_FALSE(dlg.IsOk);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(messageFields.value(0), window->CEFSkySize());
+            EXPECT_EQ(window->focusWidget(), window->CEFSkySize()->EF());
+            QTest::mouseClick(window->PBCancel(), Qt::LeftButton);
+        }
+    }
+}
+
+TEST_F(ConditionsDialog, FocusStartsInTheStepAndTabsInReadingOrder)
+{
+    Open();
+    TrajectoryStyleGroup& s = window->Styles();
+    const QList<QWidget*> expected{
+        window->CEFStep()->EF(),     window->CEFMaxStep()->EF(), window->CEFErrorRel()->EF(),
+        s.Box(0),                    s.Box(1),                   s.Box(2),
+        window->CEFSkySize()->EF(),  window->PBOk(),             window->PBCancel(),
+        // Of the method's two buttons only the chosen one takes the Tab.
+        window->RDAdaptativ(),       window->CEFStep()->EF()};
+    EXPECT_EQ(TabChain(*window, expected.size()), expected);
 }
 
 TEST_F(ConditionsDialog, LargestStepAndErrorCountOnlyForTheAdaptiveMethod)

@@ -128,6 +128,23 @@ TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsTheZeroTime)
     EXPECT_GT(mw->Run.Time, 1.0);
 }
 
+TEST_F(ConditionsChange, CancelLeavesAStoppedRunsTimeLine)
+{
+    mw->StartChenciner();
+    Go();
+    Ticks(120);
+    mw->Timer1()->stop();
+    mw->Run.TimerMayGo = false;
+    mw->ShowHeldStep();
+    const QString shown = timeWindow().EFTime()->text();
+    ASSERT_TRUE(shown.startsWith("T = 00")) << shown.toStdString();
+    ASSERT_NE(shown, "T = 000.00 year");
+    answerDialog = [](CIModifDlg& dialog) { dialog.IsOk = false; };
+    mw->ModifyCalculConditions();
+    EXPECT_FALSE(mw->Timer1()->isActive());
+    EXPECT_EQ(timeWindow().EFTime()->text(), shown);
+}
+
 // Pixel distance of a body from the sky's centre.
 double FromCentre(const TPt& p)
 {

@@ -180,6 +180,39 @@ TEST_F(RunStep, FigureEightIsFoundPeriodicNearItsPeriod)
     EXPECT_EQ(mw->Run.Period, period);
 }
 
+// A run whose bodies have not yet moved 5 pixels from their starts at the
+// twelfth step is not "back": the Pythagorean bodies start at rest, and a
+// tiny fixed step keeps the figure-eight's near its start for a while.
+struct EarlyStepsCase {
+    const char* name;
+    void (MW::*preset)();
+    double step;
+};
+
+class RunStepEarlySteps : public RunModelFixture, public ::testing::WithParamInterface<EarlyStepsCase> {};
+
+TEST_P(RunStepEarlySteps, AreNotFoundPeriodic)
+{
+    const EarlyStepsCase& c = GetParam();
+    answerDialog = [&c](CIModifDlg& dialog) {
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasInitial = c.step;
+    };
+    (mw.get()->*c.preset)();
+    Go();
+    Ticks(60);
+    EXPECT_EQ(mw->Run.Index, 60);
+    EXPECT_FALSE(mw->Run.MotionIsPeriodic) << mw->Run.Period;
+    mw->ShowHeldStep();
+    EXPECT_TRUE(timeWindow().LabelPeriode()->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, RunStepEarlySteps,
+    ::testing::Values(EarlyStepsCase{"PythagoreanAtHundredth", &MW::StartPythagore, 0.01},
+                      EarlyStepsCase{"FigureEightAtTinyStep", &MW::StartChenciner, 0.0002}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunStep, PythagoreanRunEndsWithEveryBodyOutsideAndOneQuestion)
 {
     mw->StartPythagore();

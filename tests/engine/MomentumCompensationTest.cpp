@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -157,5 +158,42 @@ TEST(MomentumCompensation, MasslessBodiesGiveNoNaN)
         EXPECT_TRUE(Finite(e.VVit[1]));
         EXPECT_TRUE(Finite(e.QMV));
         ExpectNear(e.QMV, Total(e));
+    }
+}
+
+// Masses as a user types them, keystroke by keystroke, with the box ticked:
+// sums below 0 are compensated like any other, a sum of exactly 0 is
+// skipped and keeps the reference mass, so the next mass restores the total.
+TEST(MomentumCompensation, TypedMassSequencesKeepTheTotal)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> masses;
+    };
+    const Case cases[] = {
+        {"minus three then one", {0.0, -3.0, 1.0}},
+        {"through a zero sum", {0.0, -2.0, 3.0}},
+        {"negative sums", {-5.0, -2.5, 0.0, 2.5}},
+        {"zero sum twice", {-2.0, 0.0, -2.0, 1.0}},
+        {"zero sum right at the start", {-2.0, 7.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Others of mass 1 each: a typed -2 leaves no total mass.
+        MomentumEdit e = Opened({0.5, -0.25}, 1.0, 1.0, {0.1, 0.0}, 1.0, {0.0, 0.1});
+        const TPtDbl start = Total(e);
+        for (const double m : c.masses) {
+            const double reference = e.XMass0;
+            ChangeMass(e, m, true);
+            EXPECT_TRUE(Finite(e.XVVit));
+            if ((m + 2.0) == 0.0) {
+                EXPECT_EQ(e.XMass0, reference);
+                EXPECT_EQ(e.XMass, m);
+            } else {
+                ExpectNear(Total(e), start, 1e-9);
+            }
+            ExpectNear(e.QMV, Total(e), 1e-9);
+        }
+        ExpectNear(e.QMV, start, 1e-9);
     }
 }

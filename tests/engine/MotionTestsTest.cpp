@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -12,10 +14,12 @@ constexpr std::int32_t kH = 600;
 
 const std::array<TPt, 3> kStarts{TPt(100, 200), TPt(300, 400), TPt(500, 100)};
 
+// Starts recorded, and every body already seen 5 pixels or more away.
 RunState RunWithStarts()
 {
     RunState run;
     run.PosInit.assign(kStarts.begin(), kStarts.end());
+    run.LeftStart.assign(3, true);
     run.Time = 6.5;
     run.Period = 0.25;
     return run;
@@ -64,6 +68,59 @@ TEST(CheckIfPeriodic, WithoutRecordedStartsNothingIsBack)
     RunState run;
     EXPECT_FALSE(CheckIfPeriodic(run, kStarts));
     EXPECT_FALSE(run.MotionIsPeriodic);
+}
+
+// Each row: the bodies' offsets from their starts after each step since the
+// starts were recorded; the last frame is the one checked.
+struct DepartureCase {
+    const char* name;
+    std::vector<std::array<TPt, 3>> frames;
+    bool periodic;
+};
+
+class CheckIfPeriodicDepartures : public ::testing::TestWithParam<DepartureCase> {};
+
+TEST_P(CheckIfPeriodicDepartures, AReturnCountsOnlyAfterEveryBodyLeft)
+{
+    RunState run;
+    run.PosInit.assign(kStarts.begin(), kStarts.end());
+    ResetDepartures(run);
+    run.Time = 0.12;
+    const DepartureCase& c = GetParam();
+    for (std::size_t k = 0; k + 1 < c.frames.size(); ++k) {
+        const auto& f = c.frames[k];
+        NoteDepartures(run, Offset(f[0], f[1], f[2]));
+    }
+    const auto& last = c.frames.back();
+    EXPECT_EQ(CheckIfPeriodic(run, Offset(last[0], last[1], last[2])), c.periodic);
+    EXPECT_EQ(run.MotionIsPeriodic, c.periodic);
+    EXPECT_EQ(run.Period, c.periodic ? 0.12 : 0.0);
+}
+
+const TPt kHere(0, 0);
+const TPt kNear(3, 3);   // within 5 pixels
+const TPt kAway(3, 4);   // exactly 5 pixels: away
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CheckIfPeriodicDepartures,
+    ::testing::Values(
+        // Bodies starting at rest are still on their start pixels.
+        DepartureCase{"NeverLeft", {{kHere, kHere, kHere}, {kHere, kNear, kHere}}, false},
+        DepartureCase{"OneNeverLeft", {{kAway, kAway, kNear}, {kHere, kHere, kHere}}, false},
+        DepartureCase{"AllLeftThenBack", {{kAway, kHere, kHere}, {kHere, kAway, kAway}, {kNear, kHere, kNear}}, true},
+        // The departure seen at the check itself does not make it a return.
+        DepartureCase{"LeavingNow", {{kAway, kAway, kAway}}, false},
+        DepartureCase{"LeftButNotBack", {{kAway, kAway, kAway}, {kHere, kHere, kAway}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckIfPeriodic, NewStartPositionsForgetTheDepartures)
+{
+    RunState run = RunWithStarts();
+    // As after a change of sky width: starts rescaled, departures forgotten.
+    ResetDepartures(run);
+    EXPECT_FALSE(CheckIfPeriodic(run, kStarts));
+    NoteDepartures(run, Offset(TPt(9, 0), TPt(0, 9), TPt(-9, -9)));
+    EXPECT_TRUE(CheckIfPeriodic(run, kStarts));
 }
 
 TEST(CheckIfOutside, CentresOnTheEdgesAreOutside)

@@ -22,10 +22,11 @@ const Language kLanguages[] = {
 TEST(LanguageTables, EveryLanguageGivesEveryTextOfTheTable)
 {
     const auto& fields = languageTextFields();
-    // 27 menu items, 26 texts of the About box, preferences and help
-    // (with the help document's suffix), 32 messages, 25 texts of the run
-    // and 19 window titles and captions.
-    EXPECT_EQ(fields.size(), 129u);
+    // 27 menu items, 27 texts of the About box, preferences and help
+    // (with the help document's suffix and the help file that would not
+    // open), 32 messages, 25 texts of the run and 19 window titles and
+    // captions.
+    EXPECT_EQ(fields.size(), 130u);
 
     std::set<std::string> names;
     for (const auto& field : fields)

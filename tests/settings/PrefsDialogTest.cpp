@@ -15,6 +15,7 @@
 #include "support/AnsweringDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/ScriptedColorPicker.h"
+#include "support/TabChain.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -219,6 +220,27 @@ TEST_F(PrefsDialogTest, AClickOnASpacecraftSelectsItAndOkReturnsIt)
     w.PBCancel()->click();
     EXPECT_FALSE(PrefsDlg::instance().Ok);
     EXPECT_EQ(PrefsDlg::instance().Spacecraft, 1);
+}
+
+TEST_F(PrefsDialogTest, FocusStartsAtTheTopAndTabsInReadingOrder)
+{
+    // Spacecraft 2 chosen: its button, and only it, is in the chain, so a
+    // Space there keeps the choice.
+    PrefsDlg::instance().Spacecraft = 2;
+    PrefsWindow& w = Shown();
+    w.show();
+    const TrajectoryStyleGroup& t = *w.Trajectories();
+    const QList<QWidget*> expected{
+        w.CBUpdAtStart(), w.PPLangage(), w.PBLoadPict(), w.RB(2),
+        t.Box(0),         t.Box(1),      t.Box(2),       w.CEditNum2()->EF(),
+        w.CEditNum3()->EF(), w.CombiEditNumStd1()->EditNumC()->EF(), w.PBOk(), w.PBCancel(),
+        w.CBUpdAtStart()};
+    EXPECT_EQ(TabChain(w, expected.size()), expected);
+    w.RB(2)->setFocus();
+    QTest::keyClick(w.RB(2), Qt::Key_Space);
+    EXPECT_TRUE(w.RB(2)->isChecked());
+    w.PBOk()->click();
+    EXPECT_EQ(PrefsDlg::instance().Spacecraft, 2);
 }
 
 TEST_F(PrefsDialogTest, OkCarriesTheFieldsAndTheBoxesThrough)
