@@ -1,11 +1,9 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
-#include "display/TimeWindowTexts.h"
 #include "dialogs/CIModifDlg.h"
 #include "i18n/RadudBasic.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -94,7 +92,7 @@ void MW::ModifyCalculConditions()
             Run.TimerMayGo = true;
             CompteurWin::instance().show();
         } else {
-            CompteurWin::instance().EFTime()->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
+            CompteurWin::instance().Lines().ShowTime(0.0, false);
         }
     }
     emit menusNeedUpdate();
