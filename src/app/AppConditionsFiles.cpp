@@ -107,9 +107,7 @@ bool App::LoadCI(const QString& path)
         return false;
     if (read.file == TextFileRead::Status::Ok
         && read.parse.status == ConditionsParse::Status::NotConditions) {
-        // In French whatever the language.
-        userMessages().message(
-            QStringLiteral("Ce fichier n'est pas un fichier de conditions initiales"));
+        userMessages().message(radud().texts().StrNotConditionsFile);
         return false;
     }
     if (!read.Ok()) {

@@ -20,6 +20,17 @@ QString HelpDocumentName(const QString& helpFileName)
     return name + QStringLiteral(".html");
 }
 
+// The language's lead-in, the document's name, "." and the advice on a line
+// of its own. The lead-ins of English and French end with the space before
+// the name and German's does not: the join puts the same space there.
+QString HelpMissingMessage(const InterfaceTexts& texts)
+{
+    QString lead = texts.UnableToOpenFile;
+    if (!lead.isEmpty() && !lead.back().isSpace())
+        lead += QLatin1Char(' ');
+    return lead + HelpDocumentName(texts.HelpFileName) + QStringLiteral(".\n") + texts.LookFileOnTheWeb;
+}
+
 } // namespace
 
 QString App::HelpDocumentPath(const QString& helpFileName)
@@ -49,8 +60,7 @@ void App::DoHelp()
                                + QStringLiteral("."));
         return;
     }
-    userMessages().message(texts.UnableToOpenFile + HelpDocumentName(texts.HelpFileName) + QStringLiteral(".\n")
-                        + texts.LookFileOnTheWeb);
+    userMessages().message(HelpMissingMessage(texts));
     ShellSeams::OpenUrl(QUrl(texts.URLHelpFileName));
 }
 

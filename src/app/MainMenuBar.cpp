@@ -81,6 +81,14 @@ std::vector<MenuItemSpec> BuildItemTable()
 
 QPointer<MainMenuBar> theBar;
 
+// The Quit item is the platform's and not one of the program's texts: the
+// desktop names it in the user's language, and this menu bar is that desktop.
+QString QuitItemText(int langage)
+{
+    static const char* const kQuit[] = {"Quit", "Quitter", "Beenden"};
+    return QString::fromLatin1(kQuit[langage]);
+}
+
 } // namespace
 
 const std::vector<MenuItemSpec>& MainMenuBar::Items()
@@ -230,4 +238,5 @@ void MainMenuBar::SetTexts()
 #undef ORBIVELLE_SET_MENU_TEXT
     Item(QStringLiteral("AideApropos"))->setText(texts.AideApropos);
     Item(QStringLiteral("MenuCheckUpdate"))->setText(updateTexts().MenuCheckUpdate);
+    Item(QStringLiteral("FileQuit"))->setText(QuitItemText(radud.Langage));
 }

@@ -6,7 +6,6 @@
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -139,9 +138,9 @@ void MainWindowLink::SetTimeWindowVisible(bool visible)
     CompteurWin::instance().setVisible(visible);
 }
 
-void MainWindowLink::SetTimeLine(const QString& text)
+void MainWindowLink::SetTimeLine(double time)
 {
-    CompteurWin::instance().EFTime()->setText(text);
+    CompteurWin::instance().Lines().ShowTime(time, false);
 }
 
 void MainWindowLink::StartLagrange()

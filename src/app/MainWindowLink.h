@@ -35,7 +35,7 @@ public:
 
     bool TimeWindowVisible() const override;
     void SetTimeWindowVisible(bool visible) override;
-    void SetTimeLine(const QString& text) override;
+    void SetTimeLine(double time) override;
 
     void StartLagrange() override;
     void StartChenciner() override;

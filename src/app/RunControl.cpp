@@ -2,8 +2,6 @@
 
 #include "app/RunWindow.h"
 #include "app/ShellSeams.h"
-#include "display/TimeWindowTexts.h"
-#include "i18n/RadudBasic.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,7 +43,7 @@ void App::DoGo()
         w->SetTimeWindowVisible(true);
         // The singular word whatever the time; the next step writes the
         // line in full, in the same number format.
-        w->SetTimeLine(TimeWindowTexts{RadudBasic::instance().texts()}.Time(w->Time(), false));
+        w->SetTimeLine(w->Time());
     }
 }
 

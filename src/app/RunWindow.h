@@ -49,7 +49,7 @@ public:
     // The time window.
     virtual bool TimeWindowVisible() const = 0;
     virtual void SetTimeWindowVisible(bool visible) = 0;
-    virtual void SetTimeLine(const QString& text) = 0; // its first line
+    virtual void SetTimeLine(double time) = 0; // its first line, with the singular year word
 
     // Set-ups of a run and of the introduction.
     virtual void StartLagrange() = 0;

@@ -1,6 +1,5 @@
 #include "display/CompteurWin.h"
 
-#include "display/TimeWindowTexts.h"
 #include "i18n/RadudBasic.h"
 
 #include <QLabel>
@@ -136,7 +135,7 @@ void CompteurWin::moveEvent(QMoveEvent* event)
 
 void CompteurWin::Event_Open()
 {
-    m_time->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
+    m_lines.ShowTime(0.0, false);
 }
 
 void CompteurWin::SetLanguageTexts()
@@ -144,6 +143,7 @@ void CompteurWin::SetLanguageTexts()
     const QString& title = radud().texts().CompteurWin_Title;
     if (!title.isEmpty())
         setWindowTitle(title);
+    m_lines.Rewrite();
 }
 
 void CompteurWin::StackFrom(std::initializer_list<QWidget*> lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/TimeWindowLines.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -30,13 +32,17 @@ public:
     QLabel* LabelCondition() const { return m_condition; }
     QLabel* STMousePos() const { return m_mousePos; }
 
+    // The lines' values: whoever writes a line goes through them, so that a
+    // change of language writes them again.
+    TimeWindowLines& Lines() { return m_lines; }
+
     // Lines edge to edge below the time, without the period line (which
     // keeps its place), and the window's height after them.
     void StackLines();
     // The same with the period line between the periodicity and the step.
     void StackLinesWithPeriod();
 
-    // Texts that follow the language: the title.
+    // Texts that follow the language: the title and every line.
     void SetLanguageTexts();
 
     void setVisible(bool visible) override;
@@ -59,6 +65,7 @@ private:
     QLabel* m_pas;
     QLabel* m_condition;
     QLabel* m_mousePos;
+    TimeWindowLines m_lines{*this};
     bool m_placed = false;
     // Placed before the frame's width was known, with the frame's top here.
     bool m_fitFrame = false;

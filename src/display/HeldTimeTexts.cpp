@@ -1,24 +1,6 @@
 #include "display/HeldTimeTexts.h"
 
 #include "display/CompteurWin.h"
-#include "display/TimeWindowTexts.h"
-#include "i18n/RadudBasic.h"
-
-#include <QLabel>
-#include <QLineEdit>
-
-namespace {
-
-// Most writings leave a line's text as it was; setting it anyway would lay
-// the text out and repaint the line again.
-template <typename Line>
-void SetChangedText(Line* line, const QString& text)
-{
-    if (line->text() != text)
-        line->setText(text);
-}
-
-} // namespace
 
 void HeldTimeTexts::Hold(const RunTimeFigures& figures, std::uint64_t run)
 {
@@ -34,13 +16,9 @@ void HeldTimeTexts::Write(std::uint64_t currentRun)
     m_held.reset();
     if (m_heldRun != currentRun)
         return;
-    CompteurWin& window = CompteurWin::instance();
-    const InterfaceTexts& words = radud().texts();
-    const TimeWindowTexts lines{words};
-    SetChangedText(window.EFTime(), lines.Time(figures.time));
-    if (figures.periodic) {
-        SetChangedText(window.LabelPeriodic(), words.PeriodicMotion);
-        SetChangedText(window.LabelPeriode(), lines.Period(figures.period));
-    }
-    SetChangedText(window.LabelPas(), lines.Step(figures.stepDays));
+    TimeWindowLines& lines = CompteurWin::instance().Lines();
+    lines.ShowTime(figures.time);
+    if (figures.periodic)
+        lines.ShowPeriod(figures.period);
+    lines.ShowStep(figures.stepDays);
 }

@@ -13,6 +13,7 @@
 #include "geometry/TPtDbl.h"
 #include "geometry/TRect.h"
 #include "geometry/TRectDbl.h"
+#include "i18n/InterfaceTexts.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -188,8 +189,11 @@ private:
     // Body i when it has a sprite.
     TPlanet* BodyWithSprite(std::int32_t i);
     void AskWhetherToGoOn();
-    void LayOutTimeWindow(const QString& conditionTitle);
-    void StartPreset(void (DataPlanets::*preset)(RunState&), const QString& title, std::int32_t id,
+    // Stacks the time window's lines for a new run under the conditions'
+    // title: a preset's name (a member of the texts) or a file's name.
+    template <typename Title>
+    void LayOutTimeWindow(const Title& conditionTitle);
+    void StartPreset(void (DataPlanets::*preset)(RunState&), QString InterfaceTexts::*title, std::int32_t id,
                      bool dialogBeforeMenus);
     void ChangeSkyWidth(double oldWidth, const CIModifDlg& dialog);
     void EraseTrajectories();

@@ -1,12 +1,10 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
-#include "display/TimeWindowTexts.h"
 #include "dialogs/CIModifDlg.h"
 #include "engine/MotionTests.h"
 #include "i18n/RadudBasic.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -97,7 +95,7 @@ void MW::ModifyCalculConditions()
         } else if (dialog.IsOk || Run.Time == 0.0) {
             // Cancel leaves a stopped run's time line as it stood; a run
             // just set up still gets its first line.
-            CompteurWin::instance().EFTime()->setText(TimeWindowTexts{radud().texts()}.Time(0.0, false));
+            CompteurWin::instance().Lines().ShowTime(0.0, false);
         }
     }
     emit menusNeedUpdate();

@@ -6,8 +6,6 @@
 #include "engine/RungeMod.h"
 #include "i18n/RadudBasic.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 
 void MW::InitCalcul()
@@ -77,11 +75,7 @@ void MW::SetInitialsConditions()
         rk.yn[kVelocityOffset + 2 * i + 1] = Planet[i].VVit.yy;
     }
 
-    CompteurWin& window = CompteurWin::instance();
-    window.LabelPeriodic()->setText(radud().texts().LookingForPeriodicMotion);
-    window.LabelPeriode()->clear();
-    window.LabelPas()->clear();
-    window.LabelCondition()->clear();
+    CompteurWin::instance().Lines().ShowSearch();
 
     Run.MotionIsPeriodic = false;
     Run.MotionOutside = false;
@@ -89,23 +83,24 @@ void MW::SetInitialsConditions()
     Run.AlreadyPosted = false;
 }
 
-void MW::LayOutTimeWindow(const QString& conditionTitle)
+template <typename Title>
+void MW::LayOutTimeWindow(const Title& conditionTitle)
 {
     CompteurWin& window = CompteurWin::instance();
     // The run rewrites the time every step; the window shows it once a frame.
     RepaintPacer::Pace(window);
     window.StackLines();
-    window.LabelCondition()->setText(conditionTitle);
-    window.STMousePos()->clear();
+    window.Lines().ShowConditions(conditionTitle);
+    window.Lines().ClearMousePosition();
 }
 
-void MW::StartPreset(void (DataPlanets::*preset)(RunState&), const QString& title, std::int32_t id,
+void MW::StartPreset(void (DataPlanets::*preset)(RunState&), QString InterfaceTexts::*title, std::int32_t id,
                      bool dialogBeforeMenus)
 {
     DataPlanets& data = dataPlanets();
     (data.*preset)(Run);
     InitCalcul();
-    data.ConditionsStr = title.toStdString();
+    data.ConditionsStr = (radud().texts().*title).toStdString();
     data.ConditionsID = id;
     SetInitialsConditions();
     LayOutTimeWindow(title);
@@ -122,27 +117,27 @@ void MW::StartPreset(void (DataPlanets::*preset)(RunState&), const QString& titl
 
 void MW::StartLagrange()
 {
-    StartPreset(&DataPlanets::InitLagrange, radud().texts().LagrangeConditions, kConditionsLagrange, true);
+    StartPreset(&DataPlanets::InitLagrange, &InterfaceTexts::LagrangeConditions, kConditionsLagrange, true);
 }
 
 void MW::StartChenciner()
 {
-    StartPreset(&DataPlanets::InitChenciner, radud().texts().ChencinerConditions, kConditionsChenciner, false);
+    StartPreset(&DataPlanets::InitChenciner, &InterfaceTexts::ChencinerConditions, kConditionsChenciner, false);
 }
 
 void MW::StartCriss()
 {
-    StartPreset(&DataPlanets::InitCriss, radud().texts().CrissCrossConditions, kConditionsCriss, false);
+    StartPreset(&DataPlanets::InitCriss, &InterfaceTexts::CrissCrossConditions, kConditionsCriss, false);
 }
 
 void MW::StartPythagore()
 {
-    StartPreset(&DataPlanets::InitPythagore, radud().texts().PythagoreConditions, kConditionsPythagore, false);
+    StartPreset(&DataPlanets::InitPythagore, &InterfaceTexts::PythagoreConditions, kConditionsPythagore, false);
 }
 
 void MW::StartSolaire()
 {
-    StartPreset(&DataPlanets::InitSolaire, radud().texts().SolarConditions, kConditionsSolaire, false);
+    StartPreset(&DataPlanets::InitSolaire, &InterfaceTexts::SolarConditions, kConditionsSolaire, false);
 }
 
 void MW::StartFromFile()

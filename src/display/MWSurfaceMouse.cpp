@@ -1,11 +1,8 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
-#include "display/TimeWindowTexts.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
-
-#include <QLabel>
 
 bool MW::Win_MouseDown(std::int32_t x, std::int32_t y)
 {
@@ -52,7 +49,7 @@ void MW::Win_MouseMove(std::int32_t x, std::int32_t y)
     if (!CompteurWin::instance().isVisible() || Run.Mode != 1 || !Echelle)
         return;
     const TPtDbl w = TPt(x, y).InvScale(*Echelle);
-    CompteurWin::instance().STMousePos()->setText(TimeWindowTexts{radud().texts()}.MousePosition(w.xx, w.yy));
+    CompteurWin::instance().Lines().ShowMousePosition(w.xx, w.yy);
 }
 
 void MW::Win_Activate()

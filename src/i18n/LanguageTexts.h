@@ -68,7 +68,8 @@
     X(CBOrientationPortrait)     \
     X(CBOrientationLandscape)
 
-// Messages, message-box buttons and file dialogs.
+// Messages, message-box buttons and file dialogs. StrNotConditionsFile says
+// that a file read as conditions holds none.
 #define ORBIVELLE_MESSAGE_TEXTS(X) \
     X(Warning)                     \
     X(ReadFileError)               \
@@ -101,7 +102,8 @@
     X(StrTheFile)                  \
     X(StrExist)                    \
     X(StrAskForReplace)            \
-    X(StrSaveYesNoTitle)
+    X(StrSaveYesNoTitle)           \
+    X(StrNotConditionsFile)
 
 // The run, the time window and the body dialog. StepFailedStr is the one
 // message shown when a step fails and the run stops at its last valid state.

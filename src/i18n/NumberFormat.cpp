@@ -1,7 +1,7 @@
 #include "i18n/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -89,12 +89,16 @@ ParsedPattern parsePattern(const QString& pattern)
     return p;
 }
 
-std::string printed(const char* format, int decimals, double value)
+// The digits of a finite value with the given number of decimals, "."
+// between its parts, as "%.*f" or "%.*e" print them in the C locale. Written
+// by std::to_chars, which no process locale can change: the program's decimal
+// mark comes from the QLocale alone.
+std::string printed(std::chars_format form, int decimals, double value)
 {
-    const int size = std::snprintf(nullptr, 0, format, decimals, value);
-    std::string text(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, decimals, value);
-    text.resize(static_cast<size_t>(size));
+    // The longest fixed text: 309 integer digits, the point and the decimals.
+    std::string text(static_cast<size_t>(decimals) + 330, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, form, decimals);
+    text.resize(result.ec == std::errc() ? static_cast<size_t>(result.ptr - text.data()) : 0);
     return text;
 }
 
@@ -131,17 +135,16 @@ QString magnitudeText(double magnitude, const ParsedPattern& p, const QLocale& l
     QString exponentText;
 
     if (p.scientific) {
-        const std::string text = printed("%.*e", decimals, magnitude);
+        const std::string text = printed(std::chars_format::scientific, decimals, magnitude);
         const size_t e = text.find('e');
         const size_t point = text.find('.');
         intDigits = text.substr(0, std::min(point, e));
         if (point != std::string::npos)
             fracDigits = text.substr(point + 1, e - point - 1);
-        const int exponent = std::stoi(text.substr(e + 1));
-        exponentText = QString(p.expChar) + QLatin1Char(exponent < 0 ? '-' : '+')
-            + QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        // The exponent as written: its sign and at least two digits.
+        exponentText = QString(p.expChar) + QString::fromLatin1(text.substr(e + 1));
     } else {
-        const std::string text = printed("%.*f", decimals, magnitude);
+        const std::string text = printed(std::chars_format::fixed, decimals, magnitude);
         const size_t point = text.find('.');
         intDigits = text.substr(0, point);
         if (point != std::string::npos)

@@ -98,6 +98,7 @@ const LanguageTexts& englishTexts()
         .StrExist = " exists",
         .StrAskForReplace = "Overwrite it ?",
         .StrSaveYesNoTitle = "Saving ",
+        .StrNotConditionsFile = "This file is not an initial conditions file.",
 
         // The run, the time window and the body dialog
         .YearStr = " year",

@@ -98,6 +98,7 @@ const LanguageTexts& frenchTexts()
         .StrExist = " existe",
         .StrAskForReplace = "Le remplacer ?",
         .StrSaveYesNoTitle = "Engegistrement de ",
+        .StrNotConditionsFile = "Ce fichier n'est pas un fichier de conditions initiales",
 
         // The run, the time window and the body dialog
         .YearStr = " an",

@@ -100,6 +100,7 @@ const LanguageTexts& germanTexts()
         .StrExist = " existiert",
         .StrAskForReplace = "Überschreiben ?",
         .StrSaveYesNoTitle = "Dateispeichern von ",
+        .StrNotConditionsFile = "Diese Datei ist keine Anfangsbedingungsdatei.",
 
         // The run, the time window and the body dialog
         .YearStr = " Jahr",

@@ -237,14 +237,24 @@ TEST_F(AppConditionsFilesTest, VersionZeroKeepsWhatItDoesNotCarry)
     EXPECT_EQ(window.styles[1].PenSize, 3);
 }
 
-TEST_F(AppConditionsFilesTest, NotAConditionsFileIsToldInFrench)
+TEST_F(AppConditionsFilesTest, NotAConditionsFileIsToldInTheUsersLanguage)
 {
     WriteRawFile(PathOf("notes.txt"), "Shopping list\nmilk\n");
-    EXPECT_FALSE(app.LoadCI(PathOf("notes.txt")));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_FALSE(messages.shown[0].warning);
-    EXPECT_EQ(messages.shown[0].text, "Ce fichier n'est pas un fichier de conditions initiales");
-    EXPECT_EQ(app.CondFileName, "before");
+    const char* const told[] = {"This file is not an initial conditions file.",
+                                "Ce fichier n'est pas un fichier de conditions initiales",
+                                "Diese Datei ist keine Anfangsbedingungsdatei."};
+    for (int language = 0; language < 3; ++language) {
+        radud().Langage = language;
+        radud().SetLangage();
+        messages.shown.clear();
+        EXPECT_FALSE(app.LoadCI(PathOf("notes.txt")));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_FALSE(messages.shown[0].warning);
+        EXPECT_EQ(messages.shown[0].text, told[language]);
+        EXPECT_EQ(app.CondFileName, "before");
+    }
+    radud().Langage = 0;
+    radud().SetLangage();
 }
 
 TEST_F(AppConditionsFilesTest, OpenDialogCancelledOrMissingFileChangesNothing)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/RunWindow.h"
+#include "display/TimeWindowTexts.h"
 #include "geometry/TPt.h"
+#include "i18n/RadudBasic.h"
 
 #include <QList>
 #include <QString>
@@ -69,7 +71,8 @@ public:
     void SetBodyVisible(int i, bool visible) override { Body[i].Visible = visible; }
     bool TimeWindowVisible() const override { return TimeVisible; }
     void SetTimeWindowVisible(bool visible) override { TimeVisible = visible; }
-    void SetTimeLine(const QString& text) override { TimeLine = text; }
+    // The line the time window would show.
+    void SetTimeLine(double time) override { TimeLine = TimeWindowTexts{radud().texts()}.Time(time, false); }
     void StartLagrange() override { Calls << "StartLagrange"; }
     void StartChenciner() override { Calls << "StartChenciner"; }
     void StartCriss() override { Calls << "StartCriss"; }

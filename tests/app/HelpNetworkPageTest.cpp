@@ -50,17 +50,38 @@ TEST_F(HelpTest, HelpOpensTheInstalledDocumentOfTheLanguage)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// The message joins the language's texts with the document's name: each
+// language reads as a sentence, German with the space the others have.
 TEST_F(HelpTest, HelpWithoutItsDocumentShowsTheMessageThenOpensTheWebCopy)
 {
-    ASSERT_TRUE(QFile::remove(helpFolder() + "/MacHelpOrbivelleEnglish.html"));
-    App::instance().DoHelp();
+    struct Case {
+        int language;
+        const char* document;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "MacHelpOrbivelleEnglish.html",
+         "Unable to find file MacHelpOrbivelleEnglish.html.\nTry to locate the file on the web."},
+        {1, "MacHelpOrbivelleFrench.html",
+         "Impossible de trouver le fichier MacHelpOrbivelleFrench.html.\n"
+         "Essai pour localiser le fichier sur le web."},
+        {2, "MacHelpOrbivelleGerman.html",
+         "Datei nicht gefunden MacHelpOrbivelleGerman.html.\nVersuch, um die Datei auf dem Web."},
+    };
+    for (const Case& c : cases) {
+        RadudBasic::instance().Langage = c.language;
+        RadudBasic::instance().SetLangage();
+        ASSERT_TRUE(QFile::remove(helpFolder() + '/' + c.document)) << c.document;
+        recorder.shown.clear();
+        urls.clear();
+        App::instance().DoHelp();
 
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0], QStringLiteral("Unable to find file MacHelpOrbivelleEnglish.html.\n"
-                                          "Try to locate the file on the web."));
-    ASSERT_EQ(urls.size(), 1);
-    EXPECT_EQ(urls[0], QUrl(RadudBasic::instance().texts().URLHelpFileName));
-    EXPECT_FALSE(urls[0].isLocalFile());
+        ASSERT_EQ(Messages().size(), 1) << c.language;
+        EXPECT_EQ(Messages()[0], QString::fromUtf8(c.message));
+        ASSERT_EQ(urls.size(), 1) << c.language;
+        EXPECT_EQ(urls[0], QUrl(RadudBasic::instance().texts().URLHelpFileName));
+        EXPECT_FALSE(urls[0].isLocalFile());
+    }
 }
 
 TEST_F(HelpTest, HelpThatTheSystemCannotOpenIsNamedAndNotSentToTheWeb)

@@ -71,18 +71,19 @@ TEST(MenuBar, RolesOfTheSpecialItems)
     EXPECT_EQ(item("ToolGo")->menuRole(), QAction::NoRole);
 }
 
-TEST(MenuBar, TextsFollowTheLanguageAndQuitStaysQuitter)
+TEST(MenuBar, TextsFollowTheLanguageAndQuitIsNamedInIt)
 {
     struct Expect {
         int langage;
         const char* saveCI;
         const char* file;
         const char* about;
+        const char* quit;
     };
     const Expect cases[] = {
-        {0, "Save conditions of calculation...", "File", "About Orbivelle..."},
-        {1, "Enregistrer les conditions du calcul...", "&Fichier", nullptr},
-        {2, "Berechnungsbedingungen sichern...", "Ablage", nullptr},
+        {0, "Save conditions of calculation...", "File", "About Orbivelle...", "Quit"},
+        {1, "Enregistrer les conditions du calcul...", "&Fichier", nullptr, "Quitter"},
+        {2, "Berechnungsbedingungen sichern...", "Ablage", nullptr, "Beenden"},
     };
     RadudBasic& radud = RadudBasic::instance();
     MainMenuBar::instance();
@@ -94,7 +95,8 @@ TEST(MenuBar, TextsFollowTheLanguageAndQuitStaysQuitter)
         if (c.about) {
             EXPECT_EQ(item("AideApropos")->text(), QString::fromUtf8(c.about));
         }
-        EXPECT_EQ(item("FileQuit")->text(), QStringLiteral("Quitter"));
+        EXPECT_EQ(item("FileQuit")->text(), QString::fromUtf8(c.quit));
+        EXPECT_EQ(item("FileQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 #define CHECK_TEXT(name) EXPECT_EQ(item(#name)->text(), radud.texts().name) << #name;
         ORBIVELLE_MENU_TEXTS(CHECK_TEXT)
 #undef CHECK_TEXT

@@ -7,6 +7,7 @@
 #include "dialogs/CIModifDlg.h"
 #include "dialogs/CIModifWindow.h"
 #include "dialogs/TrajectoryStyleGroup.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedColorPicker.h"
 #include "support/TabChain.h"
 
@@ -145,6 +146,28 @@ TEST_F(ConditionsDialog, FieldsAreLoadedWithTheirFormatsAndLimits)
         }
     }
 }
+
+class ConditionsDialogUnderProcessLocale : public ConditionsDialog,
+                                           public ::testing::WithParamInterface<const char*> { };
+
+// On a German or French desktop the fields show every digit their patterns
+// ask for, with the desktop's decimal comma.
+TEST_P(ConditionsDialogUnderProcessLocale, FieldsShowTheirPatternsDigitsWithTheUsersMark)
+{
+    const ProcessLocale process(GetParam());
+    ASSERT_TRUE(process.Installed());
+    dlg.Xerror = 2.5e-7;
+    Open();
+    EXPECT_EQ(window->CEFStep()->EF()->text(), "0,001");
+    EXPECT_EQ(window->CEFMaxStep()->EF()->text(), "0,01");
+    EXPECT_EQ(window->CEFErrorRel()->EF()->text(), "2,50E-07");
+    EXPECT_EQ(window->CEFSkySize()->EF()->text(), "3,00");
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessLocales, ConditionsDialogUnderProcessLocale, ::testing::ValuesIn(kCommaLocales),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).substr(0, 5);
+    });
 
 TEST_F(ConditionsDialog, MethodSelectsItsButtonAndTheAdaptiveFieldsFollow)
 {

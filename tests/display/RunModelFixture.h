@@ -87,6 +87,13 @@ protected:
 
     static CompteurWin& timeWindow() { return CompteurWin::instance(); }
 
+    // The dialog's answer for a run with the fixed step 0.01.
+    static void FixedStepOfHundredth(CIModifDlg& dialog)
+    {
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasInitial = 0.01;
+    }
+
     RecordingMessages messages;
     std::function<void(CIModifDlg&)> answerDialog;
     int dialogShown = 0;

@@ -11,13 +11,6 @@ namespace {
 
 using RunStep = RunModelFixture;
 
-// Figure-eight conditions run with the fixed step 0.01 the dialog sets.
-void FixedStepOfHundredth(CIModifDlg& dialog)
-{
-    dialog.MethodeDeCalcul = 0;
-    dialog.PasInitial = 0.01;
-}
-
 TEST_F(RunStep, NothingMovesBeforeGo)
 {
     // What the menu command does before the preset.

@@ -24,7 +24,7 @@ TEST(LanguageTables, EveryLanguageGivesEveryTextOfTheTable)
     const auto& fields = languageTextFields();
     // 27 menu items, 27 texts of the About box, preferences and help
     // (with the help document's suffix and the help file that would not
-    // open), 32 messages, 25 texts of the run and 19 window titles and
+    // open), 33 messages, 25 texts of the run and 19 window titles and
     // captions.
     EXPECT_EQ(fields.size(), 130u);
 
@@ -98,6 +98,8 @@ const TellingRow kTellingRows[] = {
     {&LanguageTexts::LastWarningBeforeLiving, "LastWarningBeforeLiving", "Do you want to save your changes ?",
         "Voulez-vous enregistrer vos modifications ?", "Sie wollen um die Änderungen zu sichern ?"},
     {&LanguageTexts::StrSaveYesNoTitle, "StrSaveYesNoTitle", "Saving ", "Engegistrement de ", "Dateispeichern von "},
+    {&LanguageTexts::StrNotConditionsFile, "StrNotConditionsFile", "This file is not an initial conditions file.",
+        "Ce fichier n'est pas un fichier de conditions initiales", "Diese Datei ist keine Anfangsbedingungsdatei."},
     {&LanguageTexts::StrEditNumMax, "StrEditNumMax", "This value should be less than ",
         "Cette valeur doit être inférieure à ", "Dieser Wert muss mindestens"},
     {&LanguageTexts::StrWelcome, "StrWelcome", "Wellcome in", nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include "i18n/NumberFormat.h"
 #include "i18n/RadudBasic.h"
+#include "support/ProcessLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(Locales, NumberFormatIn,
     ::testing::Values(QLocale::C, QLocale::French, QLocale::German),
     [](const ::testing::TestParamInfo<QLocale::Language>& info) {
         return QLocale::languageToCode(info.param).toStdString();
+    });
+
+// The program runs in the C library's locale of the user's environment; the
+// digits and the marks must come out the same as under the C locale.
+class NumberFormatUnderProcessLocale : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(NumberFormatUnderProcessLocale, GivesTheSameTextsAsUnderTheCLocale)
+{
+    const ProcessLocale process(GetParam());
+    ASSERT_TRUE(process.Installed());
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::French), QLocale(QLocale::German)}) {
+        for (const FormatCase& c : kCases)
+            EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern), locale), inLocale(c.english, locale))
+                << c.pattern << " " << c.value << " in " << locale.name().toStdString() << " under "
+                << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessLocales, NumberFormatUnderProcessLocale, ::testing::ValuesIn(kCommaLocales),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).substr(0, 5);
     });
 
 TEST(NumberFormat, GermanMarksWrittenOut)
