@@ -26,7 +26,7 @@ TEST(LanguageTables, EveryLanguageGivesEveryTextOfTheTable)
     // (with the help document's suffix and the help file that would not
     // open), 33 messages, 25 texts of the run and 19 window titles and
     // captions.
-    EXPECT_EQ(fields.size(), 130u);
+    EXPECT_EQ(fields.size(), 131u);
 
     std::set<std::string> names;
     for (const auto& field : fields)
