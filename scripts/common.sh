@@ -9,7 +9,7 @@ REQUIRED_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    locales-all
+    libjpeg62-turbo-dev locales-all
 )
 
 fail() {
@@ -63,9 +63,10 @@ configure_checking_build() {
 }
 
 # Sanitizer reports stop the program with a stack; leaks inside system
-# libraries are the only ones passed over.
+# libraries, and string checks inside libxkbcommon-x11 (see the suppression
+# files), are the only ones passed over.
 use_sanitizer_options() {
-    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$ROOT/scripts/asan-suppressions.txt"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 }

@@ -1,10 +1,9 @@
 #include "files/PictureExport.h"
 
 #include "files/FileErrorCode.h"
+#include "files/JpegEncoding.h"
 #include "geometry/RealToInt.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 
 QImage ComposeExportImage(const QImage& backdrop, QSize canvas,
@@ -37,16 +36,12 @@ QImage ComposeExportImage(const ExportScene& scene, bool withBodies)
 
 TextFileWrite WriteJpegFile(const QString& path, const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kJpegQuality);
-    if (!writer.write(picture)) {
+    const std::optional<QByteArray> bytes = EncodeJpegFullChroma(picture, kJpegQuality);
+    if (!bytes) {
         TextFileWrite result;
         result.ok = false;
         result.errorCode = FileErrorCode::Unknown;
         return result;
     }
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, *bytes);
 }

@@ -32,8 +32,9 @@ QImage ComposeExportImage(const QImage& backdrop, QSize canvas,
                           const std::vector<ExportBody>& bodies, bool withBodies);
 QImage ComposeExportImage(const ExportScene& scene, bool withBodies);
 
-// Writes the picture as a JPEG at quality 100, replacing the file whole; a
-// failed write leaves the old file as it was.
+// Writes the picture as a JPEG at quality 100 with full colour resolution
+// (4:4:4), replacing the file whole; a failed write leaves the old file as
+// it was.
 TextFileWrite WriteJpegFile(const QString& path, const QImage& picture);
 
 inline constexpr int kJpegQuality = 100;

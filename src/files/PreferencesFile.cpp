@@ -12,7 +12,13 @@ PreferencesFileRead ReadPreferencesFile(const QString& path, PreferencesRecord& 
     const TextFileRead file = ReadTextFileLines(path, kPreferencesFileMaxBytes);
     switch (file.status) {
     case TextFileRead::Status::Ok:
-        break;
+        if (file.isText)
+            break;
+        // Read as lines, a binary file would give values from its bytes in
+        // silence; it is no file of ours.
+        result.status = PreferencesFileRead::Status::ReadFailed;
+        result.reason = QStringLiteral("the file is not text");
+        return result;
     case TextFileRead::Status::Missing:
         result.status = PreferencesFileRead::Status::Missing;
         return result;

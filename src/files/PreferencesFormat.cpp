@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kLowestWindowTop = 100;
+constexpr int kLengthDecimals = 5;
 
 bool HasLineBreak(const QString& text)
 {
@@ -34,14 +35,23 @@ void ReadFiniteReal(TextLineReader& in, double& target)
         target = value;
 }
 
-void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage)
+// A length is kept only when it is still above 0 as the writer keeps it,
+// at five decimals, so a file read and written again reads back the same.
+bool SensibleLength(double length)
+{
+    return std::isfinite(length) && length > 0
+        && LeadingNumber(FormatFixedDecimals(length, kLengthDecimals)).value_or(0.0) > 0;
+}
+
+void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage,
+                std::int32_t& version)
 {
     in.SkipLine();
-    const std::int32_t version = in.ReadInt();
+    version = in.ReadInt();
 
     in.SkipLine();
     const double length = in.ReadReal();
-    if (std::isfinite(length) && length > 0)
+    if (SensibleLength(length))
         rec.Longueur = length;
 
     in.SkipLine();
@@ -61,6 +71,13 @@ void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage
     const std::int32_t count = in.ReadInt();
     for (std::int32_t i = 0; i < count; ++i)
         rec.RecentPaths.append(in.ReadLine());
+    // A negative count is no recent file. Path lines left under it hold no
+    // number, unlike the default entry that ends the block: they are passed
+    // over, so every later value still comes from its own line.
+    if (count < 0) {
+        while (!in.NextLineHoldsANumber())
+            in.SkipLine();
+    }
     rec.IndexDefaultRecent = in.ReadInt();
 
     in.SkipLine();
@@ -116,7 +133,7 @@ QStringList PreferencesLines(const PreferencesRecord& rec)
     out.WriteLine(QStringLiteral("PrefsVersion"));
     out.WriteInt(rec.PrefVersion);
     out.WriteLine(QStringLiteral("Ref Length"));
-    out.WriteLine(FormatFixedDecimals(rec.Longueur, 5));
+    out.WriteLine(FormatFixedDecimals(rec.Longueur, kLengthDecimals));
     out.WriteLine(QStringLiteral("Units"));
     out.WriteInt(rec.Unit);
     out.WriteLine(QStringLiteral("Langage"));
@@ -175,13 +192,24 @@ PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesReco
     // A value line without a number is 0, as the conversion of its text
     // gives; only running out of lines is a failure.
     TextLineReader in(lines, MissingNumber::ReadsAsZero);
+    const PreferencesRecord defaults = record;
     PreferencesParse result;
     try {
-        ReadBlocks(in, record, automaticLangage);
+        ReadBlocks(in, record, automaticLangage, result.version);
     } catch (const LineReadFailure& failure) {
         result.ok = false;
         result.failedLine = failure.lineNumber;
         result.reason = QString::fromUtf8(failure.what());
+    }
+    if (in.NumbersFound() == 0) {
+        // Not a preferences file at all, not even its version: nothing of
+        // it is taken, as when its version line failed.
+        record = defaults;
+        if (result.ok || result.failedLine > 2) {
+            result.ok = false;
+            result.failedLine = 2;
+            result.reason = QStringLiteral("no value line holds a number");
+        }
     }
     return result;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 // The layout of the preferences file, version 8: one label or value per
 // line in a fixed order, later blocks read only when the file's version has
 // them. No file is touched here.
@@ -16,6 +18,7 @@ QStringList PreferencesLines(const PreferencesRecord& record);
 
 struct PreferencesParse {
     bool ok = true;
+    std::int32_t version = 0; // the file's, as far as it was read
     int failedLine = 0; // 1-based, when not ok
     QString reason;     // when not ok
 };
@@ -25,7 +28,9 @@ struct PreferencesParse {
 // before the failing line are the file's and the rest keep their defaults.
 // A value line without a number reads as 0, and reading goes on; values
 // that make no sense (a length or pen width of 0 among them) keep their
-// defaults. Only a file that ends too early fails. automaticLangage is the
+// defaults, and a negative recent-files count is none. A file that ends too
+// early fails; so does one in which no value line holds a number, which
+// then leaves every default as it was. automaticLangage is the
 // system's language, taken when the file says the language is automatic.
 PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesRecord& record,
                                        int automaticLangage);

@@ -11,14 +11,23 @@ QString TextLineReader::ReadLine()
     return m_lines.at(m_next++);
 }
 
+bool TextLineReader::NextLineHoldsANumber() const
+{
+    return m_next < m_lines.size() && LeadingNumber(m_lines.at(m_next)).has_value();
+}
+
 std::int32_t TextLineReader::ReadInt()
 {
     const QString line = ReadLine();
-    if (m_missing == MissingNumber::ReadsAsZero)
-        return TruncatedInt32(LeadingNumber(line).value_or(0.0));
+    if (m_missing == MissingNumber::ReadsAsZero) {
+        const std::optional<double> value = LeadingNumber(line);
+        m_numbersFound += value.has_value();
+        return TruncatedInt32(value.value_or(0.0));
+    }
     const std::optional<std::int32_t> value = LeadingInt32(line);
     if (!value)
         throw LineReadFailure(m_next, "a whole number was expected");
+    ++m_numbersFound;
     return *value;
 }
 
@@ -26,6 +35,7 @@ double TextLineReader::ReadReal()
 {
     const QString line = ReadLine();
     const std::optional<double> value = LeadingNumber(line);
+    m_numbersFound += value.has_value();
     if (value)
         return *value;
     if (m_missing == MissingNumber::ReadsAsZero)

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 QStringList SplitTextLines(const QByteArray& bytes)
 {
     const QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);
@@ -30,6 +32,15 @@ QStringList SplitTextLines(const QByteArray& bytes)
     return lines;
 }
 
+bool IsText(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 TextFileRead ReadTextFileLines(const QString& path, std::int64_t maxBytes)
 {
     const RegularFileRead file = ReadRegularFile(path, maxBytes);
@@ -37,6 +48,7 @@ TextFileRead ReadTextFileLines(const QString& path, std::int64_t maxBytes)
     switch (file.status) {
     case RegularFileRead::Status::Ok:
         result.lines = SplitTextLines(file.bytes);
+        result.isText = IsText(file.bytes);
         return result;
     case RegularFileRead::Status::Missing:
         result.status = TextFileRead::Status::Missing;
@@ -66,28 +78,44 @@ TextFileWrite WriteTextFileLines(const QString& path, const QStringList& lines)
     return WriteWholeFile(path, bytes);
 }
 
-TextFileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
+namespace {
+
+TextFileWrite WriteFailed(int errorCode)
 {
     TextFileWrite result;
+    result.ok = false;
+    result.errorCode = errorCode;
+    return result;
+}
+
+// Every byte in the temporary file and on the disk. Qt keeps small writes in
+// its buffer and its commit does not notice when the last flush fails, so on
+// a full disk the target would be replaced by a cut or empty file.
+bool AllBytesReachedTheFile(QSaveFile& file, const QByteArray& bytes)
+{
+    if (file.write(bytes) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || file.size() != bytes.size())
+        return false;
+    // Some file systems only say at the sync that the data found no room.
+    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+} // namespace
+
+TextFileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.ok = false;
-        result.errorCode = FileErrorCodeOf(file, errno, true);
-        return result;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteFailed(FileErrorCodeOf(file, errno, true));
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (!AllBytesReachedTheFile(file, bytes)) {
         const int err = errno;
         file.cancelWriting();
-        result.ok = false;
-        result.errorCode = FileErrorCodeOf(file, err, true);
-        return result;
+        return WriteFailed(FileErrorCodeOf(file, err, true));
     }
     errno = 0;
-    if (!file.commit()) {
-        result.ok = false;
-        result.errorCode = FileErrorCodeOf(file, errno, true);
-    }
-    return result;
+    if (!file.commit())
+        return WriteFailed(FileErrorCodeOf(file, errno, true));
+    return TextFileWrite();
 }

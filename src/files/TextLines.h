@@ -15,11 +15,16 @@
 // a further, empty line.
 QStringList SplitTextLines(const QByteArray& bytes);
 
+// Text as the program writes it: UTF-8 without a NUL byte. A binary file
+// (a picture, a file of another encoding's zeros) is not.
+bool IsText(const QByteArray& bytes);
+
 struct TextFileRead {
     enum class Status { Ok, Missing, OpenFailed, TooLarge, ReadFailed };
     Status status = Status::Ok;
     QStringList lines;
-    int errorCode = 0; // the file-error code of OpenFailed and ReadFailed
+    bool isText = true; // when Ok: what IsText says of the file's bytes
+    int errorCode = 0;  // the file-error code of OpenFailed and ReadFailed
 };
 
 // Reads a regular file of at most maxBytes. A path naming something else

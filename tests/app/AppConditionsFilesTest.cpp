@@ -11,6 +11,7 @@
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/AnsweringDialogs.h"
+#include "support/FullDisk.h"
 #include "support/RecordingMessages.h"
 #include "support/TestFiles.h"
 
@@ -356,4 +357,40 @@ TEST_F(AppConditionsFilesTest, SavePictureDialogOkWithTheBoxExportsTheBodies)
     ASSERT_EQ(back.size(), QSize(120, 80));
     EXPECT_GT(back.pixelColor(60, 40).red(), 200);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// On a full disk each of the three writers keeps the old file whole and
+// says so once: the preferences, a conditions file and the picture.
+TEST_F(AppConditionsFilesTest, FullDiskKeepsEveryOldFileAndSaysItOnceEach)
+{
+    for (const FullDisk::Kind kind : {FullDisk::Kind::SizeLimit, FullDisk::Kind::Tmpfs}) {
+        SCOPED_TRACE(FullDiskName(kind));
+        FullDisk disk(kind);
+        if (!disk.ready)
+            continue; // no tmpfs here: the size limit alone shows it
+        const QString prefs = disk.Path("MacPrefsOrbivelle.txt");
+        const QString conditions = disk.Path("Inits.txt");
+        const QString picture = disk.Path("SkyOrbivelle.jpg");
+        for (const QString& path : {prefs, conditions, picture})
+            WriteRawFile(path, "old " + path.toUtf8() + "\n");
+        const QString keptPrefFile = app.PrefFile;
+        app.PrefFile = prefs;
+        messages.shown.clear();
+        ASSERT_TRUE(disk.Fill(0));
+
+        EXPECT_FALSE(app.WritePreferences());
+        Save(conditions);
+        EXPECT_TRUE(app.MySaveImageJPG(picture, app.CreateImage()));
+        disk.Release();
+        app.PrefFile = keptPrefFile;
+
+        for (const QString& path : {prefs, conditions, picture})
+            EXPECT_EQ(ReadRawFile(path), "old " + path.toUtf8() + "\n") << path.toStdString();
+        ASSERT_EQ(messages.shown.size(), 3);
+        EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: Unknown error I/O"))
+            << messages.shown[0].text.toStdString();
+        EXPECT_TRUE(messages.shown[1].text.startsWith("Inits.txt: Unknown error I/O"))
+            << messages.shown[1].text.toStdString();
+        EXPECT_EQ(messages.shown[2].text, "Write error.(SkyOrbivelle.jpg)");
+    }
 }

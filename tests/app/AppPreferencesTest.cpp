@@ -11,6 +11,7 @@
 #include "update/SparkleModule.h"
 #include "update/UpdateTexts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -203,6 +204,56 @@ TEST_F(AppPreferencesTest, CorruptFileGivesOneMessageACleanFileAndABackup)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// Files that hold no preferences at all: a binary file of 4 KB, whose line
+// breaks would give enough lines, and a text without a single number.
+QByteArray BinaryFile()
+{
+    QByteArray bytes;
+    quint32 state = 2024;
+    while (bytes.size() < 4096) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(char(state >> 16));
+        if (bytes.size() % 97 == 0)
+            bytes.append("\ntrue\n");
+    }
+    return bytes;
+}
+
+QByteArray NoNumberFile()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 60; ++i)
+        bytes += i % 3 ? "true\n" : "some words\n";
+    return bytes;
+}
+
+class AppPreferencesNotAFile : public AppPreferencesTest,
+                               public ::testing::WithParamInterface<QByteArray (*)()> { };
+
+TEST_P(AppPreferencesNotAFile, GivesOneMessageTheDefaultsAndABackup)
+{
+    const QByteArray bytes = GetParam()();
+    PutBytes(app.PrefFile, bytes);
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt. Read error.");
+    EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile)), bytes);
+
+    PreferencesRecord defaults;
+    PreferencesRecord rewritten;
+    ASSERT_EQ(ReadPreferencesFile(app.PrefFile, rewritten, 0).status,
+              PreferencesFileRead::Status::Ok);
+    EXPECT_EQ(rewritten.CheckAtStart, defaults.CheckAtStart);
+    EXPECT_EQ(rewritten.Longueur, defaults.Longueur);
+    EXPECT_EQ(rewritten.RecentPaths, QStringList());
+    EXPECT_EQ(rewritten.SkyBackgroundIsStandard, true);
+    EXPECT_EQ(rewritten.PenVis1, true);
+    EXPECT_EQ(rewritten.Orientation, defaults.Orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AppPreferencesNotAFile, ::testing::Values(&BinaryFile, &NoNumberFile),
+                         [](const auto& info) { return info.index == 0 ? "Binary" : "NoNumber"; });
+
 TEST_F(AppPreferencesTest, TruncatedFileIsRewrittenFromWhatWasRead)
 {
     PutBytes(app.PrefFile,
@@ -289,6 +340,23 @@ TEST_F(AppPreferencesTest, WindowPositionIsWrittenFromTheWindowNotFromTheCopiesR
     EXPECT_EQ(lines[10], "Old MW position");
     EXPECT_EQ(lines[11], "34");
     EXPECT_EQ(lines[12], "12");
+}
+
+TEST_F(AppPreferencesTest, StartUpRemovesOldLeftoversOfInterruptedSaves)
+{
+    const QString old = app.PrefFile + QStringLiteral(".cKqjTi");
+    const QString young = app.PrefFile + QStringLiteral(".AbCdEf");
+    for (const QString& path : {old, young}) {
+        PutBytes(path, "PrefsVersion\n8\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const int age = path == old ? 120 : 5;
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+    }
+    Relaunch();
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(young));
+    QFile::remove(young);
 }
 
 } // namespace

@@ -2,8 +2,13 @@
 #include "files/PictureExport.h"
 
 #include <QImageReader>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,33 +19,67 @@ QImage Filled(QSize size, QColor color)
     return image;
 }
 
+unsigned Byte(const QByteArray& bytes, qsizetype i)
+{
+    return static_cast<unsigned char>(bytes[i]);
+}
+
+// The marker segments of a JPEG stream up to its first scan, each as its
+// marker and its contents.
+std::vector<std::pair<unsigned, QByteArray>> HeaderSegments(const QByteArray& jpeg)
+{
+    std::vector<std::pair<unsigned, QByteArray>> segments;
+    qsizetype i = 2; // after the start-of-image marker
+    while (i + 4 <= jpeg.size() && Byte(jpeg, i) == 0xFF) {
+        const unsigned marker = Byte(jpeg, i + 1);
+        const int length = (Byte(jpeg, i + 2) << 8) | Byte(jpeg, i + 3);
+        if (marker == 0xDA) // start of scan: the tables come before it
+            break;
+        segments.emplace_back(marker, jpeg.mid(i + 4, length - 2));
+        i += 2 + length;
+    }
+    return segments;
+}
+
 // The quantisation tables of a JPEG stream: at quality 100 every entry is 1.
 std::vector<int> QuantisationEntries(const QByteArray& jpeg)
 {
     std::vector<int> entries;
-    qsizetype i = 2; // after the start-of-image marker
-    while (i + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[i]) == 0xFF) {
-        const unsigned char marker = jpeg[i + 1];
-        const int length = (static_cast<unsigned char>(jpeg[i + 2]) << 8)
-                           | static_cast<unsigned char>(jpeg[i + 3]);
-        if (marker == 0xDA) // start of scan: the tables come before it
-            break;
-        if (marker == 0xDB) {
-            qsizetype j = i + 4;
-            while (j < i + 2 + length) {
-                const bool sixteenBits = (static_cast<unsigned char>(jpeg[j]) >> 4) != 0;
-                ++j;
-                for (int k = 0; k < 64; ++k) {
-                    int value = static_cast<unsigned char>(jpeg[j++]);
-                    if (sixteenBits)
-                        value = (value << 8) | static_cast<unsigned char>(jpeg[j++]);
-                    entries.push_back(value);
-                }
+    for (const auto& [marker, table] : HeaderSegments(jpeg)) {
+        if (marker != 0xDB)
+            continue;
+        qsizetype j = 0;
+        while (j < table.size()) {
+            const bool sixteenBits = (Byte(table, j) >> 4) != 0;
+            ++j;
+            for (int k = 0; k < 64; ++k) {
+                int value = Byte(table, j++);
+                if (sixteenBits)
+                    value = (value << 8) | Byte(table, j++);
+                entries.push_back(value);
             }
         }
-        i += 2 + length;
     }
     return entries;
+}
+
+// The sampling factors of each component in the baseline frame header
+// (SOF0), as identify -verbose shows them: "2x2,1x1,1x1" is 4:2:0,
+// "1x1,1x1,1x1" full colour resolution. Empty without a SOF0.
+QString SamplingFactors(const QByteArray& jpeg)
+{
+    for (const auto& [marker, frame] : HeaderSegments(jpeg)) {
+        if (marker != 0xC0)
+            continue;
+        QStringList factors;
+        const int components = Byte(frame, 5);
+        for (int c = 0; c < components; ++c) {
+            const unsigned hv = Byte(frame, 6 + 3 * c + 1);
+            factors << QStringLiteral("%1x%2").arg(hv >> 4).arg(hv & 15);
+        }
+        return factors.join(u',');
+    }
+    return QString();
 }
 
 } // namespace
@@ -138,4 +177,33 @@ TEST(PictureExport, FailedJpegWriteKeepsTheOldFile)
     EXPECT_FALSE(write.ok);
     EXPECT_NE(write.errorCode, 0);
     EXPECT_EQ(ReadRawFile(path), "old picture");
+}
+
+TEST(PictureExport, JpegKeepsFullColourResolutionSoThinLinesKeepTheirColour)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SkyOrbivelle.jpg");
+    // A one-pixel magenta trajectory on the black sky.
+    QImage backdrop = Filled(QSize(64, 48), Qt::black);
+    for (int y = 0; y < backdrop.height(); ++y)
+        backdrop.setPixelColor(31, y, Qt::magenta);
+    ASSERT_TRUE(WriteJpegFile(path, ComposeExportImage(backdrop, QSize(64, 48), {}, false)).ok);
+
+    const QByteArray bytes = ReadRawFile(path);
+    EXPECT_EQ(SamplingFactors(bytes), "1x1,1x1,1x1");
+    for (int value : QuantisationEntries(bytes))
+        EXPECT_EQ(value, 1);
+    const QImage back = QImageReader(path).read();
+    ASSERT_EQ(back.size(), QSize(64, 48));
+    for (int y : {0, 20, 47}) {
+        const QColor line = back.pixelColor(31, y);
+        EXPECT_GT(line.red(), 235) << y;
+        EXPECT_LT(line.green(), 20) << y;
+        EXPECT_GT(line.blue(), 235) << y;
+        // The line stays one pixel wide: no colour bleeds beside it.
+        for (int x : {30, 32}) {
+            const QColor beside = back.pixelColor(x, y);
+            EXPECT_LT(std::max({beside.red(), beside.green(), beside.blue()}), 20) << x << "," << y;
+        }
+    }
 }

@@ -91,6 +91,28 @@ TEST_F(PreferencesFileTest, EmptyFileIsAReadFailure)
     EXPECT_EQ(ReadPreferencesFile(path(), read, 0).status, PreferencesFileRead::Status::ReadFailed);
 }
 
+// A written file with one byte changed so that it is no longer text: every
+// value line still holds its number, but the file is no file of ours.
+TEST_F(PreferencesFileTest, FileThatIsNotTextIsAReadFailureThatReadsNothing)
+{
+    ASSERT_TRUE(WritePreferencesFile(path(), SomeRecord()).ok);
+    const QByteArray good = ReadBytes(path());
+    const QByteArray variants[] = {
+        QByteArray(good).replace("Units", QByteArray("Un\0ts", 6)),
+        QByteArray(good).replace("Units", "Un\xffts"),     // no UTF-8
+        QByteArray(good).replace("Units", "Un\xc3ts"),     // a cut sequence
+    };
+    for (const QByteArray& bytes : variants) {
+        WriteBytes(bytes);
+        PreferencesRecord read;
+        const PreferencesFileRead result = ReadPreferencesFile(path(), read, 0);
+        EXPECT_EQ(result.status, PreferencesFileRead::Status::ReadFailed);
+        EXPECT_EQ(result.reason, "the file is not text");
+        EXPECT_EQ(read.Langage, PreferencesRecord().Langage);
+        EXPECT_TRUE(read.RecentPaths.isEmpty());
+    }
+}
+
 TEST_F(PreferencesFileTest, OversizedFileIsAReadFailure)
 {
     WriteBytes(QByteArray(kPreferencesFileMaxBytes + 1, '7'));

@@ -1,3 +1,4 @@
+#include "files/FileNumbers.h"
 #include "files/PreferencesFormat.h"
 #include "support/ParamNames.h"
 
@@ -328,11 +329,9 @@ TEST(PreferencesFormat, EmptyOrGarbageFailsAtTheStart)
     EXPECT_FALSE(empty.ok);
     EXPECT_EQ(empty.failedLine, 1);
 
-    // A version line without a number is version 0; the file then ends
-    // where its first value should be.
     const PreferencesParse garbage = Parse({"\x01\x02garbage", "not a version"}, rec);
     EXPECT_FALSE(garbage.ok);
-    EXPECT_EQ(garbage.failedLine, 3);
+    EXPECT_EQ(garbage.failedLine, 2);
     ExpectSameRecord(rec, PreferencesRecord());
 }
 
@@ -428,5 +427,63 @@ TEST(PreferencesFormat, HugeWholeNumbersSaturate)
     EXPECT_EQ(rec.DelayToStart, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(rec.MWLeft, std::numeric_limits<std::int32_t>::min());
 }
+
+// Lines enough for every block, and not one number among the values: no
+// preferences file, read as none at all.
+TEST(PreferencesFormat, NoNumberInAnyValueLineIsAFailureThatKeepsTheDefaults)
+{
+    QStringList words;
+    for (int i = 0; i < 80; ++i)
+        words << (i % 2 ? "true" : "/home/ann/a path");
+    QStringList labelsOnly = kFirstLaunch;
+    for (QString& line : labelsOnly) {
+        if (LeadingNumber(line))
+            line = "false";
+    }
+    for (const QStringList& lines : {words, labelsOnly}) {
+        PreferencesRecord rec = FirstLaunchRecord();
+        const PreferencesParse parse = Parse(lines, rec);
+        EXPECT_FALSE(parse.ok);
+        EXPECT_EQ(parse.failedLine, 2);
+        ExpectSameRecord(rec, FirstLaunchRecord());
+    }
+    // One number is enough for a file to be read on as before.
+    QStringList oneNumber = labelsOnly;
+    oneNumber[1] = "8";
+    PreferencesRecord rec = FirstLaunchRecord();
+    EXPECT_TRUE(Parse(oneNumber, rec).ok);
+}
+
+struct NegativeCountCase {
+    const char* count;
+    int pathLinesLeft; // path lines still under the count
+};
+
+class PreferencesNegativeRecentCount : public ::testing::TestWithParam<NegativeCountCase> { };
+
+// No recent file, and every later value from its own line.
+TEST_P(PreferencesNegativeRecentCount, MeansNoRecentFileAndReadingGoesOnAtTheRightLine)
+{
+    PreferencesRecord written = ChangedRecord();
+    written.RecentPaths = written.RecentPaths.mid(0, GetParam().pathLinesLeft);
+    QStringList lines = PreferencesLines(written);
+    ASSERT_EQ(lines[13], "NbrRecents");
+    lines[14] = GetParam().count;
+    PreferencesRecord rec = FirstLaunchRecord();
+    const PreferencesParse parse = Parse(lines, rec);
+    EXPECT_TRUE(parse.ok) << parse.failedLine << ": " << parse.reason.toStdString();
+    PreferencesRecord expected = written;
+    expected.RecentPaths.clear();
+    ExpectSameRecord(rec, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PreferencesNegativeRecentCount,
+    ::testing::Values(NegativeCountCase{"-3", 0}, NegativeCountCase{"-3", 2},
+                      NegativeCountCase{"-1", 3}, NegativeCountCase{"-2147483648", 1},
+                      NegativeCountCase{"-1e999", 3}),
+    [](const auto& info) {
+        return "Count" + CaseName(info.param.count) + "With" + std::to_string(info.param.pathLinesLeft)
+            + "PathLines";
+    });
 
 } // namespace

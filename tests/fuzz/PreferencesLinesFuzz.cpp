@@ -1,5 +1,6 @@
 #include "FuzzCheck.h"
 
+#include "files/FileNumbers.h"
 #include "files/PreferencesFormat.h"
 #include "files/TextLines.h"
 
@@ -9,20 +10,56 @@
 #include <cstddef>
 #include <cstdint>
 
-// Any file read as the preferences: reading never throws, and whatever it
-// stored, before a failure or after a whole read, is usable.
+namespace {
+
+bool AnyLineHoldsANumber(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (LeadingNumber(line))
+            return true;
+    }
+    return false;
+}
+
+bool Usable(const PreferencesRecord& rec)
+{
+    return std::isfinite(rec.Longueur) && rec.Longueur > 0.0 && std::isfinite(rec.RotationP2)
+        && std::isfinite(rec.RotationP3) && rec.Langage >= 0 && rec.Langage <= 2
+        && rec.SpaceCraft >= 0 && rec.SpaceCraft <= 3 && rec.PenSize1 >= 1
+        && rec.PenSize2 >= 1 && rec.PenSize3 >= 1 && rec.DelayToStart >= 0
+        && rec.Color1.isValid() && rec.Color2.isValid()
+        && rec.Color3.isValid();
+}
+
+} // namespace
+
+// Any file read as the preferences, as the reader takes it: a file that is
+// not text is refused whole before any line is read; reading never throws;
+// whatever it stored, before a failure or after a whole read, is usable; a
+// file without a single number is refused and leaves every default. A
+// current-version file accepted is written as the program writes it and
+// read back the same.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList lines
-        = SplitTextLines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!IsText(bytes))
+        return 0;
+    const QStringList lines = SplitTextLines(bytes);
     PreferencesRecord rec;
-    ParsePreferencesLines(lines, rec, 1);
-    FUZZ_CHECK(std::isfinite(rec.Longueur) && rec.Longueur > 0.0);
-    FUZZ_CHECK(std::isfinite(rec.RotationP2) && std::isfinite(rec.RotationP3));
-    FUZZ_CHECK(rec.Langage >= 0 && rec.Langage <= 2);
-    FUZZ_CHECK(rec.SpaceCraft >= 0 && rec.SpaceCraft <= 3);
-    FUZZ_CHECK(rec.PenSize1 >= 1 && rec.PenSize2 >= 1 && rec.PenSize3 >= 1);
-    FUZZ_CHECK(rec.DelayToStart >= 0);
-    FUZZ_CHECK(rec.Color1.isValid() && rec.Color2.isValid() && rec.Color3.isValid());
+    const PreferencesParse read = ParsePreferencesLines(lines, rec, 1);
+    FUZZ_CHECK(Usable(rec));
+    if (!AnyLineHoldsANumber(lines)) {
+        FUZZ_CHECK(!read.ok);
+        FUZZ_CHECK(PreferencesLines(rec) == PreferencesLines(PreferencesRecord()));
+    }
+    if (!read.ok || read.version < 8)
+        return 0;
+
+    const QStringList written = PreferencesLines(rec);
+    PreferencesRecord back;
+    const PreferencesParse again = ParsePreferencesLines(written, back, 1);
+    FUZZ_CHECK(again.ok && again.version == 8);
+    FUZZ_CHECK(PreferencesLines(back) == written);
+    FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
     return 0;
 }

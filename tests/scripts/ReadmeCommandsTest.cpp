@@ -1,3 +1,5 @@
+#include "ScriptFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -6,22 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool WriteScript(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(text);
-    file.close();
-    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // run.sh from a copy of the scripts, with a cmake that only writes down how
 // it was called, every package reported as installed, and an application
