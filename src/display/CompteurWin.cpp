@@ -31,7 +31,9 @@ QLabel* makeLine(QWidget* parent, const QString& text, int top, const QColor& co
 } // namespace
 
 CompteurWin::CompteurWin(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    // A close button and nothing else: minimised, a tool window can take
+    // the full-screen main window down with it, and closing only hides it.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Temps"));
     setFixedSize(360, 213);
@@ -44,6 +46,10 @@ CompteurWin::CompteurWin(QWidget* parent)
     m_time->setFont(big);
     m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
     m_time->setReadOnly(true);
+    // Rewritten every frame and never typed into: as the focus it would call
+    // up on-screen keyboards and feed the input method each frame.
+    m_time->setFocusPolicy(Qt::NoFocus);
+    m_time->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_time->setFrame(false);
     m_time->setAlignment(Qt::AlignCenter);
     QPalette palette = m_time->palette();
