@@ -3,6 +3,7 @@
 #include "display/TimeWindowTexts.h"
 #include "i18n/RadudBasic.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -138,6 +139,29 @@ void CompteurWin::moveEvent(QMoveEvent* event)
     m_fitFrame = false;
     const QRect area = screen()->availableGeometry();
     move(area.x() + area.width() - frameGeometry().width(), m_placedTop);
+}
+
+void CompteurWin::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Title bars drawn by the toolkit (Wayland without server decorations)
+    // offer minimise and maximise whatever the window asks for: the window
+    // keeps its size, and a minimise hides it as closing does, so the
+    // show/hide command brings it straight back.
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const bool hideIt = state & Qt::WindowMinimized;
+    QMetaObject::invokeMethod(
+        this,
+        [this, hideIt] {
+            setWindowState(Qt::WindowNoState);
+            if (hideIt)
+                hide();
+        },
+        Qt::QueuedConnection);
 }
 
 void CompteurWin::Event_Open()

@@ -33,6 +33,29 @@ TEST(TimeWindowTool, ClosingHidesIt)
     EXPECT_TRUE(window.isVisible());
 }
 
+// Asked to minimise or maximise by a title bar that offers the buttons
+// anyway, it keeps its size; minimised, it is hidden like a closed one.
+TEST(TimeWindowTool, MinimiseHidesItAndMaximiseDoesNothing)
+{
+    struct Case {
+        Qt::WindowState asked;
+        bool shownAfter;
+    };
+    for (const Case& c : {Case{Qt::WindowMinimized, false}, Case{Qt::WindowMaximized, true}}) {
+        CompteurWin window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QSize size = window.size();
+        window.setWindowState(c.asked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowState(), Qt::WindowNoState) << c.asked;
+        EXPECT_EQ(window.isVisible(), c.shownAfter) << c.asked;
+        EXPECT_EQ(window.size(), size) << c.asked;
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
 // Shown and active, the window gives the keyboard focus to none of its
 // fields, and its rewritten time field is no target of the input method.
 TEST(TimeWindowTool, FieldsTakeNoFocusNorInputMethod)
