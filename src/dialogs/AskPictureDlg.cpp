@@ -2,6 +2,7 @@
 
 #include "dialogs/AskPictureDlgWindow.h"
 #include "dialogs/SharedDialogWindow.h"
+#include "display/DialogParent.h"
 
 std::function<void(AskPictureDlg&)> AskPictureDlg::ShowModalHook;
 
@@ -21,6 +22,7 @@ void AskPictureDlg::ShowModal()
     AskPictureDlgWindow& window = AskPictureDlgWindow::shared();
     window.Bind(this);
     window.Event_Activate();
+    const OpenOverDialogParent over(window);
     CentreOverActiveWindow(window);
     window.exec();
     window.Bind(nullptr);

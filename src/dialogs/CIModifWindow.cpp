@@ -5,6 +5,7 @@
 #include "controls/STText.h"
 #include "dialogs/CIModifDlg.h"
 #include "dialogs/TrajectoryStyleGroup.h"
+#include "display/DialogParent.h"
 #include "geometry/RealToInt.h"
 #include "i18n/RadudBasic.h"
 
@@ -207,6 +208,7 @@ void CIModifWindow::ShowAdaptiveFields()
 
 void CIModifWindow::RunModal()
 {
+    const OpenOverDialogParent over(*this);
     if (ExecHook) {
         show();
         ExecHook(*this);

@@ -2,6 +2,7 @@
 
 #include "dialogs/CIWinDlgWindow.h"
 #include "dialogs/SharedDialogWindow.h"
+#include "display/DialogParent.h"
 
 std::function<void(CIWinDlg&)> CIWinDlg::ShowModalHook;
 
@@ -47,6 +48,7 @@ void CIWinDlg::ShowModal()
     CIWinDlgWindow& window = CIWinDlgWindow::shared();
     window.Bind(this);
     window.Event_Activate();
+    const OpenOverDialogParent over(window);
     CentreOverActiveWindow(window);
     window.exec();
     window.Bind(nullptr);

@@ -2,6 +2,7 @@
 
 #include "i18n/RadudBasic.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,7 +31,9 @@ QLabel* makeLine(QWidget* parent, const QString& text, int top, const QColor& co
 } // namespace
 
 CompteurWin::CompteurWin(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    // A close button and nothing else: minimised, a tool window can take
+    // the full-screen main window down with it, and closing only hides it.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Temps"));
     setFixedSize(360, 213);
@@ -43,6 +46,10 @@ CompteurWin::CompteurWin(QWidget* parent)
     m_time->setFont(big);
     m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
     m_time->setReadOnly(true);
+    // Rewritten every frame and never typed into: as the focus it would call
+    // up on-screen keyboards and feed the input method each frame.
+    m_time->setFocusPolicy(Qt::NoFocus);
+    m_time->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_time->setFrame(false);
     m_time->setAlignment(Qt::AlignCenter);
     QPalette palette = m_time->palette();
@@ -131,6 +138,29 @@ void CompteurWin::moveEvent(QMoveEvent* event)
     m_fitFrame = false;
     const QRect area = screen()->availableGeometry();
     move(area.x() + area.width() - frameGeometry().width(), m_placedTop);
+}
+
+void CompteurWin::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Title bars drawn by the toolkit (Wayland without server decorations)
+    // offer minimise and maximise whatever the window asks for: the window
+    // keeps its size, and a minimise hides it as closing does, so the
+    // show/hide command brings it straight back.
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const bool hideIt = state & Qt::WindowMinimized;
+    QMetaObject::invokeMethod(
+        this,
+        [this, hideIt] {
+            setWindowState(Qt::WindowNoState);
+            if (hideIt)
+                hide();
+        },
+        Qt::QueuedConnection);
 }
 
 void CompteurWin::Event_Open()

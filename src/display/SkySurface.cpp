@@ -1,7 +1,5 @@
 #include "display/SkySurface.h"
 
-#include "display/TSprite.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,31 +14,22 @@ SkySurface::SkySurface(QWidget* parent)
 void SkySurface::SetBackdrop(const QImage& backdrop)
 {
     m_backdrop = backdrop;
-    PaintAllNext();
     update();
 }
 
 void SkySurface::RepaintRect(const QRect& rect)
 {
-    if (rect.isEmpty())
-        return;
-    MustPaint(rect);
-    update(rect);
+    if (!rect.isEmpty())
+        update(rect);
 }
 
 void SkySurface::RepaintRegion(const QRegion& region)
 {
-    if (region.isEmpty())
-        return;
-    MustPaint(region);
-    update(region);
+    if (!region.isEmpty())
+        update(region);
 }
 
 namespace {
-
-// Past this many rectangles (the window has not been painted for a while:
-// it is hidden or covered) the bookkeeping costs more than it saves.
-constexpr int kMostNotedRects = 512;
 
 // The most unchanged pixels a merge of two kept rectangles may add.
 constexpr qint64 kMergeSlack = 256;
@@ -79,67 +68,18 @@ void SkySurface::RepaintHeld()
     RepaintRegion(changed);
 }
 
-void SkySurface::NoteSpriteMoved(const QRect& oldSquare, const QRect& newSquare, const QRegion& oldFootprint)
-{
-    if (m_paintAll)
-        return;
-    m_movedSquares += oldSquare;
-    m_movedSquares += newSquare;
-    MustPaint(oldFootprint);
-    if (m_movedSquares.rectCount() > kMostNotedRects)
-        PaintAllNext();
-}
-
-void SkySurface::NoteSpriteChanged(const QRect& square)
-{
-    MustPaint(square);
-}
-
-void SkySurface::MustPaint(const QRegion& region)
-{
-    if (m_paintAll)
-        return;
-    m_mustPaint += region;
-    if (m_mustPaint.rectCount() > kMostNotedRects)
-        PaintAllNext();
-}
-
-void SkySurface::PaintAllNext()
-{
-    m_paintAll = true;
-    m_movedSquares = QRegion();
-    m_mustPaint = QRegion();
-}
-
-QRegion SkySurface::UnchangedSky(const QRegion& area) const
-{
-    if (m_paintAll || m_movedSquares.isEmpty())
-        return {};
-    // A repaint asked for by anything else (the window system, a style
-    // change) may need every pixel.
-    if (!area.subtracted(m_movedSquares).subtracted(m_mustPaint).isEmpty())
-        return {};
-    QRegion unchanged = area.intersected(m_movedSquares).subtracted(m_mustPaint);
-    for (const TSprite* sprite : findChildren<TSprite*>(Qt::FindDirectChildrenOnly)) {
-        if (unchanged.isEmpty())
-            break;
-        if (sprite->isVisible())
-            unchanged -= sprite->Footprint().translated(sprite->pos());
-    }
-    return unchanged;
-}
-
-// Paints the rectangles of the region one by one: their bounding rectangle
-// would copy everything between a few small changes far apart. Each is
-// painted with its own rectangle as the clip: under the region's clip the
-// copy would go span by span through the general blending path (split over
-// worker threads when large) instead of one straight copy per line.
+// Paints every pixel of the region: a window system may hand over a buffer
+// that does not hold what was shown before (Wayland's clears the region to
+// transparent), so a pixel left alone shows as a hole. What is repainted is
+// kept small by the regions passed to update() instead.
+// The rectangles are painted one by one: their bounding rectangle would copy
+// everything between a few small changes far apart. Each is painted with its
+// own rectangle as the clip: under the region's clip the copy would go span
+// by span through the general blending path (split over worker threads when
+// large) instead of one straight copy per line.
 void SkySurface::paintEvent(QPaintEvent* event)
 {
-    const QRegion area = event->region().subtracted(UnchangedSky(event->region()));
-    m_paintAll = false;
-    m_movedSquares = QRegion();
-    m_mustPaint = QRegion();
+    const QRegion& area = event->region();
     QPainter painter(this);
     if (m_backdrop.isNull()) {
         for (const QRect& r : area)
@@ -196,20 +136,12 @@ void SkySurface::mouseReleaseEvent(QMouseEvent* event)
 void SkySurface::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    PaintAllNext();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_handler)
         m_handler->Win_Activate();
 }
 
-void SkySurface::showEvent(QShowEvent* event)
-{
-    PaintAllNext();
-    QWidget::showEvent(event);
-}
-
 void SkySurface::resizeEvent(QResizeEvent* event)
 {
-    PaintAllNext();
     QWidget::resizeEvent(event);
     if (m_handler)
         m_handler->Win_Resized();

@@ -44,16 +44,6 @@ public:
     void HoldRepaint(const QRect& rect);
     void RepaintHeld();
 
-    // What the sprites over the surface tell it, in surface pixels. Qt
-    // repaints the whole old and new square of a moved sprite, yet most of a
-    // spacecraft's square is transparent: there the sky stays as it was and
-    // need not be copied again. A sprite moved from oldSquare, where its
-    // picture covered oldFootprint, to newSquare.
-    void NoteSpriteMoved(const QRect& oldSquare, const QRect& newSquare, const QRegion& oldFootprint);
-    // Anything a sprite showed inside square may have changed: its picture,
-    // its size or whether it shows.
-    void NoteSpriteChanged(const QRect& square);
-
     void SetEventHandler(SurfaceEvents* handler) { m_handler = handler; }
 
 protected:
@@ -63,21 +53,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // Part of area that only sprite moves have asked to repaint and where no
-    // sprite's picture was or is: the sky already shown there is still right.
-    QRegion UnchangedSky(const QRegion& area) const;
-    void MustPaint(const QRegion& region);
-    void PaintAllNext();
-
     QImage m_backdrop;
-    // What has asked for a repaint since the last paint: the squares of moved
-    // sprites, the pixels known to change, or anything at all.
-    QRegion m_movedSquares;
-    QRegion m_mustPaint;
-    bool m_paintAll = true;
     std::vector<QRect> m_heldRepaints;
     SurfaceEvents* m_handler = nullptr;
     bool m_dragTaken = false;

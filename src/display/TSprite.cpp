@@ -1,11 +1,9 @@
 #include "display/TSprite.h"
 
 #include "display/PictureFootprint.h"
-#include "display/SkySurface.h"
 #include "geometry/RealToInt.h"
 
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QPainter>
 
@@ -36,16 +34,10 @@ TSprite::TSprite(QWidget* surface, SpriteHost* host, int left, int top, int widt
     SetLeftTop(left, top);
 }
 
-TSprite::~TSprite()
-{
-    if (isVisible())
-        NoteChanged(geometry());
-}
+TSprite::~TSprite() = default;
 
 void TSprite::SetPict(const QImage& pict)
 {
-    if (isVisible())
-        NoteChanged(geometry());
     m_pict = pict;
     RefreshFootprint();
     update();
@@ -55,12 +47,6 @@ void TSprite::RefreshFootprint()
 {
     // A picture of another size is painted scaled to the square.
     m_footprint = m_pict.size() == size() ? PictureFootprint(m_pict) : QRegion(rect());
-}
-
-void TSprite::NoteChanged(const QRect& square) const
-{
-    if (auto* surface = qobject_cast<SkySurface*>(parentWidget()))
-        surface->NoteSpriteChanged(square);
 }
 
 QPoint TSprite::surfaceOrigin() const
@@ -170,33 +156,10 @@ void TSprite::paintEvent(QPaintEvent* event)
         painter.drawImage(part.topLeft(), m_pict, part);
 }
 
-void TSprite::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (!isVisible())
-        return;
-    if (auto* surface = qobject_cast<SkySurface*>(parentWidget()))
-        surface->NoteSpriteMoved(QRect(event->oldPos(), size()), geometry(), m_footprint.translated(event->oldPos()));
-}
-
 void TSprite::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     RefreshFootprint();
-    if (isVisible())
-        NoteChanged(QRect(pos(), event->oldSize()).united(geometry()));
-}
-
-void TSprite::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    NoteChanged(geometry());
-}
-
-void TSprite::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    NoteChanged(geometry());
 }
 
 void TSprite::mousePressEvent(QMouseEvent* event)

@@ -71,10 +71,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,9 +79,6 @@ protected:
 private:
     QPoint surfaceOrigin() const;
     void RefreshFootprint();
-    // Tells the surface, if it is a sky surface, that what the sprite shows
-    // inside square may have changed.
-    void NoteChanged(const QRect& square) const;
 
     SpriteHost* m_host;
     QImage m_pict;

@@ -1,5 +1,6 @@
 #include "settings/AboutDlg.h"
 
+#include "display/DialogParent.h"
 #include "settings/AboutWindow.h"
 
 std::function<void(AboutDlg&)> AboutDlg::ShowModalHook;
@@ -27,6 +28,7 @@ void AboutDlg::ShowModal()
     }
     AboutWindow& window = Window();
     window.Init();
+    const OpenOverDialogParent over(window);
     window.exec();
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/BackdropCanvas.h"
 #include "dialogs/TrajectoryStyleGroup.h"
 #include "display/BundlePictures.h"
+#include "display/DialogParent.h"
 #include "display/SkyBackdrop.h"
 #include "files/SkyPictureFile.h"
 #include "geometry/RealToInt.h"
@@ -198,6 +199,7 @@ void PrefsWindow::ShowModal()
 {
     Init();
     m_updAtStart->setChecked(m_props.CBUpdAtStart);
+    const OpenOverDialogParent over(*this);
     exec();
 }
 

@@ -1,13 +1,20 @@
 #include "display/DialogParent.h"
 #include "app/FileDialogs.h"
+#include "dialogs/AskPictureDlg.h"
+#include "dialogs/CIModifDlg.h"
+#include "dialogs/CIWinDlg.h"
+#include "display/CompteurWin.h"
 #include "display/UserMessages.h"
 #include "display/MW.h"
+#include "settings/AboutDlg.h"
+#include "settings/PrefsDlg.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -89,6 +96,83 @@ TEST_F(DialogParentTest, TheActiveWindowOfTheProgramComesFirst)
     settings.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
     EXPECT_EQ(DialogParent(), &settings);
+}
+
+// The window the modal window that `open` shows is a transient of (the
+// window system keeps it above that one), and whether it had the keyboard.
+struct OpenedOver {
+    QWindow* over = nullptr;
+    bool active = false;
+};
+
+OpenedOver WhereModalOpens(const std::function<void()>& open)
+{
+    OpenedOver seen;
+    CloseModalWhenShown([&](QWidget* modal) {
+        if (!modal)
+            return;
+        const QWindow* handle = modal->windowHandle();
+        seen.over = handle ? handle->transientParent() : nullptr;
+        seen.active = QTest::qWaitForWindowActive(modal, 2000);
+    });
+    open();
+    return seen;
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Every dialog of the program is a transient of the window it opens over,
+// has the keyboard while open, and is on its own again once closed.
+TEST_F(DialogParentTest, DialogsOpenOverTheWindowTheyOpenFrom)
+{
+    struct Case {
+        const char* what;
+        void (*open)();
+    };
+    const Case cases[] = {
+        {"conditions", [] { CIWinDlg::instance().ShowModal(); }},
+        {"body editor", [] { CIModifDlg::instance().ShowModal(); }},
+        {"preferences", [] { PrefsDlg::instance().ShowModal(); }},
+        {"about", [] { AboutDlg::instance().ShowModal(); }},
+        {"save picture", [] { AskPictureDlg::instance().ShowModal(); }},
+        {"message box", [] { userMessages().message(QStringLiteral("A message")); }},
+    };
+    for (const Case& c : cases) {
+        ShowActive(*mw);
+        const OpenedOver seen = WhereModalOpens(c.open);
+        EXPECT_EQ(seen.over, mw->windowHandle()) << c.what;
+        EXPECT_TRUE(seen.active) << c.what;
+    }
+    QDialog conditions;
+    ShowActive(conditions);
+    EXPECT_EQ(WhereModalOpens([] { CIModifDlg::instance().ShowModal(); }).over, conditions.windowHandle());
+    // Held by the program for its whole life, none goes with the main window.
+    EXPECT_TRUE(mw->findChildren<QDialog*>().isEmpty());
+    EXPECT_TRUE(conditions.findChildren<QDialog*>().isEmpty());
+}
+
+// A question asked while the time window has the keyboard opens over the
+// main window: over the small time window, a click on the main window would
+// hide it.
+TEST_F(DialogParentTest, BoxesNeverOpenOverTheTimeWindow)
+{
+    ShowActive(*mw);
+    CompteurWin& time = CompteurWin::instance();
+    time.SetOwner(mw.get());
+    time.show();
+    // As a compositor does when the time window is clicked.
+    QApplication::setActiveWindow(&time);
+    ASSERT_EQ(QApplication::activeWindow(), &time);
+    EXPECT_EQ(DialogParent(), mw.get());
+    EXPECT_EQ(WhereModalOpens([] { userMessages().question(QStringLiteral("Warning !"), QStringLiteral("Go on?")); }).over,
+              mw->windowHandle());
+    time.SetOwner(nullptr);
+    time.hide();
 }
 
 } // namespace

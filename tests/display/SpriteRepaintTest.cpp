@@ -143,34 +143,56 @@ TEST(SpriteRepaint, ChangesUnderAMovingSpriteShow)
     }
 }
 
-// Where a moved craft's square holds nothing of its picture, before or
-// after, the sky is not copied again: a change there that nobody reported
-// stays unseen, while under the picture the sky is painted afresh.
-TEST(SpriteRepaint, MovedSpriteRepaintsTheSkyOnlyUnderItsPicture)
+// The pixels of region that still hold marker after surface painted region
+// into a picture filled with marker.
+int MarkerLeft(SkySurface& surface, const QRegion& region, QColor marker)
 {
-    SkyWithSprites sky;
-    TSprite& craft = *sky.sprites.back();
-    for (auto& other : sky.sprites)
-        if (other.get() != &craft)
-            other->hide();
-    Settle();
-    const QPoint emptyCorner = craft.pos() + QPoint(4, 4);
-    const QPoint underTranslucentMast = craft.pos() + QPoint(64, 30);
-    sky.surface.Backdrop().setPixelColor(emptyCorner, Qt::red);
-    sky.surface.Backdrop().setPixelColor(underTranslucentMast, Qt::green);
-    craft.move(craft.pos() + QPoint(2, 0));
-    Settle();
+    QImage device(surface.size(), QImage::Format_RGB32);
+    device.fill(marker);
+    // render() puts the region's top left corner at the offset given.
+    surface.render(&device, region.boundingRect().topLeft(), region, {});
+    int left = 0;
+    for (const QRect& r : region.intersected(surface.rect()))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                left += device.pixelColor(x, y) == marker ? 1 : 0;
+    return left;
+}
 
-    const QImage shown = ShownOnScreen(sky.surface);
-    const QImage whole = PaintedWhole(sky.surface);
-    EXPECT_EQ(whole.pixelColor(emptyCorner), QColor(Qt::red));
-    EXPECT_NE(shown.pixelColor(emptyCorner), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(underTranslucentMast), whole.pixelColor(underTranslucentMast));
-
-    // A repaint asked for by anyone else paints everything it covers.
-    sky.surface.update();
-    Settle();
-    EXPECT_EQ(ShownOnScreen(sky.surface).pixelColor(emptyCorner), QColor(Qt::red));
+// Whatever asked for it (a moved craft over the transparent part of its
+// square, a drawn change, the window system, a backdrop smaller than the
+// surface), a paint covers every pixel of its region: a window system may
+// hand over a buffer that no longer holds what was shown there.
+TEST(SpriteRepaint, APaintCoversEveryPixelOfItsRegion)
+{
+    const QColor marker(1, 254, 3);
+    struct Case {
+        const char* what;
+        QRegion (*prepare)(SkyWithSprites&);
+    };
+    const Case cases[] = {
+        {"moved craft", [](SkyWithSprites& sky) {
+             TSprite& craft = *sky.sprites.back();
+             const QRect before = craft.geometry();
+             craft.move(craft.pos() + QPoint(2, 1));
+             return QRegion(before) + craft.geometry();
+         }},
+        {"drawn change", [](SkyWithSprites& sky) {
+             const QRegion changed = QRegion(5, 5, 30, 20) + QRect(300, 200, 40, 40);
+             sky.surface.RepaintRegion(changed);
+             return changed;
+         }},
+        {"whole surface", [](SkyWithSprites& sky) { return QRegion(sky.surface.rect()); }},
+        {"beyond the backdrop", [](SkyWithSprites& sky) {
+             sky.surface.resize(kSky + QSize(50, 40));
+             return QRegion(sky.surface.rect());
+         }},
+    };
+    for (const Case& c : cases) {
+        SkyWithSprites sky;
+        const QRegion region = c.prepare(sky);
+        EXPECT_EQ(MarkerLeft(sky.surface, region, marker), 0) << c.what;
+    }
 }
 
 } // namespace

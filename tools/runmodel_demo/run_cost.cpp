@@ -12,7 +12,8 @@
 //       steps (2000 by default), each followed by its repaint; prints a
 //       checksum of what is on screen and whether it matches a full repaint
 //       of the window, and saves the picture if a path is given. Exits 1 on a
-//       mismatch.
+//       mismatch, on a pixel left unpainted or when the window's pixels cannot
+//       be read at the window's size.
 //   run_cost check-intro [steps] [shot.png]   the same for the introduction,
 //       whose bodies start at random places: only the comparison with a full
 //       repaint says anything.
@@ -22,6 +23,7 @@
 #include "display/MW.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -164,9 +166,30 @@ int Measure(MW& mw, bool intro, double seconds)
     return 0;
 }
 
+// What the window system was last given to show for the main window: its
+// own grab where it can make one, else (Wayland grants no grabs) the
+// window's backing store, which holds the pixels last handed over. Kept with
+// its alpha: a pixel the program left unpainted is transparent there.
 QImage OnScreen(MW& mw)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(mw.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = QGuiApplication::primaryScreen()->grabWindow(mw.winId()).toImage();
+    if (!grabbed.isNull())
+        return grabbed.convertToFormat(QImage::Format_ARGB32);
+    QPaintDevice* store = mw.backingStore() ? mw.backingStore()->paintDevice() : nullptr;
+    if (!store || store->devType() != QInternal::Image)
+        return {};
+    return static_cast<const QImage*>(store)->convertToFormat(QImage::Format_ARGB32);
+}
+
+long TransparentPixels(const QImage& image)
+{
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(row[x]) == 0 ? 1 : 0;
+    }
+    return count;
 }
 
 QByteArray Checksum(const QImage& image)
@@ -199,11 +222,17 @@ int Check(MW& mw, bool intro, int steps, const QString& shot)
     const QImage whole = OnScreen(mw);
     if (!shot.isEmpty())
         stepped.save(shot);
+    const QSize expected = mw.size() * mw.devicePixelRatio();
+    const long holes = TransparentPixels(stepped);
     const bool same = stepped == whole;
-    std::printf("%s after %d steps on %s: %dx%d picture %s, %s a full repaint\n", intro ? "introduction" : "figure-eight", steps,
-                qPrintable(QGuiApplication::platformName()), stepped.width(), stepped.height(),
-                Checksum(stepped).constData(), same ? "same as" : "DIFFERENT from");
-    return same ? 0 : 1;
+    std::printf("%s after %d steps on %s: %dx%d picture %s, %ld pixels left unpainted, %s a full repaint\n",
+                intro ? "introduction" : "figure-eight", steps, qPrintable(QGuiApplication::platformName()),
+                stepped.width(), stepped.height(), Checksum(stepped).constData(), holes, same ? "same as" : "DIFFERENT from");
+    if (stepped.size() != expected) {
+        std::printf("the picture should be %dx%d: the window's pixels could not be read\n", expected.width(), expected.height());
+        return 1;
+    }
+    return same && holes == 0 ? 0 : 1;
 }
 
 } // namespace
