@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -244,6 +245,46 @@ TEST_F(BodyEditorTest, OkRefusesWhatNoRunCouldHold)
         if (row.refused) {
             EXPECT_EQ(window.focusWidget(), field->EditNumC()->EF());
         }
+    }
+}
+
+// A body given with a coordinate past every number, as a run that blew up
+// would hand it: OK names the field's limit on that side and goes to it.
+TEST_F(BodyEditorTest, OkRefusesAnInfinitePositionOrVelocity)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        void (*give)(CIWinDlg&);
+        CombiEditNum* (*field)(const CIWinDlgWindow&);
+        const char* message;
+    };
+    const Row rows[] = {
+        {"X", [](CIWinDlg& d) { d.XPPos.xx = inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumLR1(); },
+         "maximum allowed (2.000000e+01)"},
+        {"Y", [](CIWinDlg& d) { d.XPPos.yy = -inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumUD1(); },
+         "minimum allowed (-2.000000e+01)"},
+        {"Vx", [](CIWinDlg& d) { d.XVVit.xx = -inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumLR2(); },
+         "minimum allowed (-2.000000e+01)"},
+        {"Vy", [](CIWinDlg& d) { d.XVVit.yy = inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumUD2(); },
+         "maximum allowed (2.000000e+01)"},
+    };
+    const CIWinDlg finite = dlg;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg = finite;
+        row.give(dlg);
+        window.Event_Activate();
+        messages.clear();
+        window.PBOk_Action();
+        EXPECT_FALSE(dlg.IsOk);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].endsWith(QLatin1String(row.message))) << messages[0].toStdString();
+        EXPECT_EQ(window.focusWidget(), row.field(window)->EditNumC()->EF());
     }
 }
 
