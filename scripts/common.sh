@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    ccache
 )
 
 fail() {
