@@ -9,7 +9,7 @@ REQUIRED_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libjpeg62-turbo-dev locales-all weston qt6-wayland
+    libjpeg62-turbo-dev locales-all weston qt6-wayland ccache
 )
 
 fail() {

@@ -36,7 +36,10 @@ void SetTextSize10(QWidget* control)
 void Refuse(CombiEditNum* field, double value, double limit)
 {
     QLineEdit* text = field->EditNumC()->EF();
-    if (std::isfinite(value)) {
+    if (std::isinf(value)) {
+        // Past every limit: the field's message says which of its own.
+        field->EditNumC()->ShowRangeMessage();
+    } else if (std::isfinite(value)) {
         RangeTemplates templates;
         RangeTemplatesFor(radud().Langage, templates);
         const QString pattern = QStringLiteral("-#.000000e");

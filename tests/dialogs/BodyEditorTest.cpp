@@ -10,7 +10,6 @@
 #include "controls/STText.h"
 #include "dialogs/CIWinDlg.h"
 #include "dialogs/CIWinDlgWindow.h"
-#include "geometry/RealToInt.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -74,43 +74,35 @@ bool AllBlack(const QImage& picture)
 
 TEST_F(BodyEditorTest, LayoutAddsTheFieldsUpAsDesigned)
 {
-    const QRect gbPos = window.GBPosition()->geometry();
-    const QRect x = window.CombiEditNumLR1()->geometry();
-    const QRect y = window.CombiEditNumUD1()->geometry();
-    EXPECT_EQ(x.topLeft(), QPoint(22 + 10, 71 + 20));
-    EXPECT_EQ(y.topLeft(), QPoint(x.left() + x.width() + 10, x.top()));
-    EXPECT_EQ(gbPos, QRect(22, 71, 2 * y.width() + 20, 100));
-
-    const QRect sep = window.Separator1()->geometry();
-    EXPECT_EQ(sep, QRect(RealToInt32(22 + gbPos.width() + 10 - 20 / 2.0), 85, 20, 86));
-    const QRect gbSpeed = window.GBSpeed()->geometry();
-    const QRect vx = window.CombiEditNumLR2()->geometry();
-    const QRect vy = window.CombiEditNumUD2()->geometry();
-    EXPECT_EQ(gbSpeed.left(), sep.left() + 20);
-    EXPECT_EQ(vx.topLeft(), QPoint(gbSpeed.left(), 71 + 20));
-    EXPECT_EQ(vy.topLeft(), QPoint(vx.left() + vx.width() + 10, vx.top()));
-    EXPECT_EQ(gbSpeed.width(), vx.width() + vy.width() + 20);
-
-    const int w = gbSpeed.left() + gbSpeed.width() + 20;
-    EXPECT_EQ(window.width(), w);
-    const QRect radius = window.CombiEditNumStd2()->geometry();
-    const QRect c0 = window.C0()->geometry();
-    const QRect mass = window.CombiEditNumStd1()->geometry();
-    const int row = radius.width() + 20 + 48 + 20 + mass.width();
-    EXPECT_EQ(radius.topLeft(), QPoint(RealToInt32((w - row) / 2.0), 0));
-    EXPECT_EQ(c0, QRect(radius.right() + 1 + 20, 14, 48, 48));
-    EXPECT_EQ(mass.topLeft(), QPoint(c0.right() + 1 + 20, 0));
-
-    const QRect box = window.CBKeepQMV()->geometry();
-    const int boxWidth = std::max(gbSpeed.width(), window.CBKeepQMV()->sizeHint().width());
-    EXPECT_EQ(box, QRect(RealToInt32((w - boxWidth) / 2.0), 183, boxWidth, 32));
-    EXPECT_EQ(window.STQMV()->geometry(), QRect(20, 183 + 32 + 10, w - 40, 20));
-    EXPECT_EQ(window.PBOk()->geometry(), QRect(20, 225 + 20 + 10, 100, 20));
-    EXPECT_EQ(window.PBCancel()->geometry(), QRect(w - 20 - 100, 255, 100, 20));
-    EXPECT_EQ(window.height(), 255 + 20 + 20);
+    // The composites as the controls lay themselves out: X and Vx 87 x 69
+    // (arrows to the right), Y and Vy 102 x 57, radius 130 x 57, mass 129 x 57.
+    // Position box at (22, 71), fields 10 and 20 in: X at 32, Y at
+    // 32 + 87 + 10 = 129, the box 2 * 102 + 20 = 224 wide.
+    EXPECT_EQ(window.CombiEditNumLR1()->geometry(), QRect(32, 91, 87, 69));
+    EXPECT_EQ(window.CombiEditNumUD1()->geometry(), QRect(129, 91, 102, 57));
+    EXPECT_EQ(window.GBPosition()->geometry(), QRect(22, 71, 224, 100));
+    // The separator centred 10 past the box: 22 + 224 + 10 - 20 / 2 = 246.
+    EXPECT_EQ(window.Separator1()->geometry(), QRect(246, 85, 20, 86));
+    // The velocity box right of it at 266, 87 + 102 + 20 = 209 wide.
+    EXPECT_EQ(window.GBSpeed()->geometry(), QRect(266, 71, 209, 100));
+    EXPECT_EQ(window.CombiEditNumLR2()->geometry(), QRect(266, 91, 87, 69));
+    EXPECT_EQ(window.CombiEditNumUD2()->geometry(), QRect(363, 91, 102, 57));
+    // The window 266 + 209 + 20 = 495 wide; the top row 130 + 20 + 48 + 20 +
+    // 129 = 347 wide, centred: (495 - 347) / 2 = 74.
+    EXPECT_EQ(window.CombiEditNumStd2()->geometry(), QRect(74, 0, 130, 57));
+    EXPECT_EQ(window.C0()->geometry(), QRect(224, 14, 48, 48));
+    EXPECT_EQ(window.CombiEditNumStd1()->geometry(), QRect(292, 0, 129, 57));
+    // The momentum box as wide as its caption (238, more than the velocity
+    // box's 209), centred: (495 - 238) / 2 = 128.5, a half rounded up.
+    EXPECT_EQ(window.CBKeepQMV()->sizeHint().width(), 238);
+    EXPECT_EQ(window.CBKeepQMV()->geometry(), QRect(129, 183, 238, 32));
+    EXPECT_EQ(window.STQMV()->geometry(), QRect(20, 225, 455, 20));
+    EXPECT_EQ(window.PBOk()->geometry(), QRect(20, 255, 100, 20));
+    EXPECT_EQ(window.PBCancel()->geometry(), QRect(375, 255, 100, 20));
+    EXPECT_EQ(window.size(), QSize(495, 295));
     // One size: laying out again changes nothing, and the user cannot drag it.
     window.DoResize();
-    EXPECT_EQ(window.size(), QSize(w, 295));
+    EXPECT_EQ(window.size(), QSize(495, 295));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
@@ -331,6 +323,46 @@ TEST_F(BodyEditorTest, OkRefusesWhatNoRunCouldHold)
         if (row.refused) {
             EXPECT_EQ(window.focusWidget(), field->EditNumC()->EF());
         }
+    }
+}
+
+// A body given with a coordinate past every number, as a run that blew up
+// would hand it: OK names the field's limit on that side and goes to it.
+TEST_F(BodyEditorTest, OkRefusesAnInfinitePositionOrVelocity)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        void (*give)(CIWinDlg&);
+        CombiEditNum* (*field)(const CIWinDlgWindow&);
+        const char* message;
+    };
+    const Row rows[] = {
+        {"X", [](CIWinDlg& d) { d.XPPos.xx = inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumLR1(); },
+         "maximum allowed (2.000000e+01)"},
+        {"Y", [](CIWinDlg& d) { d.XPPos.yy = -inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumUD1(); },
+         "minimum allowed (-2.000000e+01)"},
+        {"Vx", [](CIWinDlg& d) { d.XVVit.xx = -inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumLR2(); },
+         "minimum allowed (-2.000000e+01)"},
+        {"Vy", [](CIWinDlg& d) { d.XVVit.yy = inf; },
+         [](const CIWinDlgWindow& w) -> CombiEditNum* { return w.CombiEditNumUD2(); },
+         "maximum allowed (2.000000e+01)"},
+    };
+    const CIWinDlg finite = dlg;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg = finite;
+        row.give(dlg);
+        window.Event_Activate();
+        messages.clear();
+        window.PBOk_Action();
+        EXPECT_FALSE(dlg.IsOk);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].endsWith(QLatin1String(row.message))) << messages[0].toStdString();
+        EXPECT_EQ(window.focusWidget(), row.field(window)->EditNumC()->EF());
     }
 }
 

@@ -89,6 +89,23 @@ TEST(RungeAdapt, ErrorMeasureJustAboveOneRetriesWithASmallerStep)
     EXPECT_EQ(r.xout, r.hdid);
 }
 
+TEST(RungeAdapt, ErrorMeasureOfSixteenRetriesWithHalfTheSafeStep)
+{
+    // 16 to the power -1/4 is exactly one half: the retried step is
+    // 0.9 * h / 2, whose own error measure (about 16 * 0.45^5) is accepted.
+    const double largest = LargestDifference(kH);
+    const StepResult r = Adapt(kH, 1.0, EpsGiving(largest, 16.0));
+    const double retried = (0.9 * kH) * 0.5;
+    EXPECT_TRUE(r.outcome.accepted());
+    EXPECT_EQ(r.outcome.trials, 2);
+    EXPECT_EQ(r.hdid, retried);
+    EXPECT_EQ(r.xout, retried);
+    // The step taken is the one a first trial of that size takes.
+    const StepResult direct = Adapt(retried, 1.0, 1.0);
+    EXPECT_EQ(direct.outcome.trials, 1);
+    EXPECT_EQ(r.yout, direct.yout);
+}
+
 TEST(RungeAdapt, ErrorMeasureAtTheGrowthThresholdGrowsByFour)
 {
     const double largest = LargestDifference(kH);

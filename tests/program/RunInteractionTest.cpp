@@ -1,7 +1,9 @@
 #include "ProgramFixture.h"
 
+#include "dialogs/AskPictureDlgWindow.h"
 #include "engine/RungeMod.h"
 
+#include <QCheckBox>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +168,56 @@ TEST_F(ProgramTest, SavedPictureShowsTheBodiesWhereTheWindowShowsThem)
         // ...and so does the picture, up to the JPEG's small losses.
         EXPECT_LT(MeanDifference(saved, onScreen, body), 6.0);
     }
+}
+
+// The save-picture dialog as the program opens it: its preview is the
+// window's own canvas made small, bodies where the window shows them.
+TEST_F(ProgramTest, SavePicturePreviewIsTheWindowMadeSmall)
+{
+    Command("PythagoreMenu");
+    Command("ToolGo");
+    Steps(40);
+    Command("ToolStop");
+    AskPictureDlgWindow dialogWindow;
+    QImage withBodies;
+    QImage withoutBodies;
+    answerPicture = [&](AskPictureDlg& ask) {
+        dialogWindow.Bind(&ask);
+        dialogWindow.Event_Activate();
+        dialogWindow.CBWithPlanets()->setChecked(true);
+        withBodies = dialogWindow.Preview();
+        dialogWindow.CBWithPlanets()->setChecked(false);
+        withoutBodies = dialogWindow.Preview();
+        dialogWindow.Bind(nullptr);
+    };
+    Command("SavePictMenu");
+
+    const QSize surface = window().Win()->size();
+    ASSERT_FALSE(withBodies.isNull());
+    // The preview keeps its width of 300 and takes the surface's shape.
+    EXPECT_EQ(withBodies.width(), 300);
+    EXPECT_NEAR(withBodies.height(), 300.0 * surface.height() / surface.width(), 0.5);
+    const auto small = [&](const QImage& full) {
+        return full.convertToFormat(QImage::Format_RGB32)
+            .scaled(withBodies.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage onScreen = small(window().Win()->grab().toImage());
+    const QImage sky = small(window().Win()->Backdrop());
+    const QImage preview = withBodies.convertToFormat(QImage::Format_RGB32);
+    const QImage bare = withoutBodies.convertToFormat(QImage::Format_RGB32);
+    const double scale = static_cast<double>(withBodies.width()) / surface.width();
+    for (std::size_t i = 0; i < window().Planet.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect shown = window().Planet[i].PixShape->geometry();
+        const QRect body(QPoint(static_cast<int>(shown.left() * scale), static_cast<int>(shown.top() * scale)),
+                         QPoint(static_cast<int>(shown.right() * scale), static_cast<int>(shown.bottom() * scale)));
+        // The window shows a body there, unlike the bare sky...
+        ASSERT_GT(MeanDifference(onScreen, sky, body), 15.0);
+        // ...and so does the preview, and without the bodies only the sky.
+        EXPECT_LT(MeanDifference(preview, onScreen, body), 6.0);
+        EXPECT_LT(MeanDifference(bare, sky, body), 2.0);
+    }
+    EXPECT_LT(MeanDifference(bare, sky, bare.rect()), 1.0);
 }
 
 } // namespace

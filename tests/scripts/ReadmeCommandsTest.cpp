@@ -2,10 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -73,6 +79,46 @@ TEST(ReadmeCommands, TestNamesAreStableWords)
             EXPECT_TRUE(word.match(piece).hasMatch()) << name.toStdString();
     }
     EXPECT_GT(names, 100);
+}
+
+// CTest runs the suites, one entry each: every suite a test program lists
+// is run by exactly one entry, with its program, under <folder>.<suite>.
+TEST(ReadmeCommands, EverySuiteOfEveryProgramHasOneEntry)
+{
+    QProcess list;
+    list.start(QStringLiteral(ORBIVELLE_CTEST), {QStringLiteral("-N"), QStringLiteral("--show-only=json-v1"),
+                                                 QStringLiteral("--test-dir"), QStringLiteral(ORBIVELLE_BINARY_DIR)});
+    ASSERT_TRUE(list.waitForFinished(120000));
+    ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+    // program -> the suites its entries run
+    std::map<QString, QStringList> entries;
+    for (const QJsonValue& test : QJsonDocument::fromJson(list.readAllStandardOutput())["tests"].toArray()) {
+        const QJsonArray command = test["command"].toArray();
+        ASSERT_EQ(command.size(), 2) << test["name"].toString().toStdString();
+        const QString program = command[0].toString();
+        const QString filter = command[1].toString();
+        ASSERT_TRUE(filter.startsWith(QStringLiteral("--gtest_filter=")) && filter.endsWith(QStringLiteral(".*")))
+            << filter.toStdString();
+        const QString suite = filter.mid(15).chopped(2);
+        const QString folder = QFileInfo(program).fileName().mid(5); // test_<folder>
+        EXPECT_EQ(test["name"].toString(), folder + u'.' + suite);
+        entries[program] << suite;
+    }
+    ASSERT_GE(entries.size(), 10u);
+    for (auto& [program, suites] : entries) {
+        QProcess tests;
+        tests.start(program, {QStringLiteral("--gtest_list_tests")});
+        ASSERT_TRUE(tests.waitForFinished(120000));
+        QStringList listed;
+        for (const QString& line : QString::fromUtf8(tests.readAllStandardOutput()).split(u'\n')) {
+            // "Suite." and maybe "  # TypeParam = ..."; its tests are indented.
+            if (!line.isEmpty() && !line.startsWith(u' '))
+                listed << line.section(QStringLiteral("  #"), 0, 0).trimmed().chopped(1);
+        }
+        suites.sort();
+        listed.sort();
+        EXPECT_EQ(suites, listed) << program.toStdString();
+    }
 }
 
 } // namespace
