@@ -36,16 +36,23 @@ void SetTextSize10(QWidget* control)
 void Refuse(CombiEditNum* field, double value, double limit)
 {
     QLineEdit* text = field->EditNumC()->EF();
-    if (std::isinf(value)) {
+    const bool fieldKnowsItsLimit =
+        value > 0 ? field->EditNumC()->HasMaxValue() : field->EditNumC()->HasMinValue();
+    if (std::isinf(value) && fieldKnowsItsLimit) {
         // Past every limit: the field's message says which of its own.
         field->EditNumC()->ShowRangeMessage();
-    } else if (std::isfinite(value)) {
+    } else if (!std::isnan(value)) {
+        // A velocity rewritten by the momentum balance has no limits of
+        // its own any more: name the one OK checks it against.
         RangeTemplates templates;
         RangeTemplatesFor(radud().Langage, templates);
         const QString pattern = QStringLiteral("-#.000000e");
+        const bool above = std::isinf(value) && value > 0;
+        const double shownLimit = std::isinf(value) ? std::copysign(std::fabs(limit), value) : limit;
         numericFieldFeedback().showMessage(
-            field->EditNumC(), BuildRangeMessage(templates.below, FieldRealText(value, pattern),
-                                                 FieldRealText(limit, pattern)));
+            field->EditNumC(), BuildRangeMessage(above ? templates.above : templates.below,
+                                                 FieldRealText(value, pattern),
+                                                 FieldRealText(shownLimit, pattern)));
     } else {
         numericFieldFeedback().beep();
     }
