@@ -7,28 +7,34 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// Records beeps and range messages instead of sounding and showing them, in
-// English with a decimal point.
+// Records beeps and range messages (with the field each is about) instead of
+// sounding and showing them, in English with a decimal point.
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        radud().Langage = 0;
-        radud().SetLangage();
+        SetLanguage(0);
         numericFieldFeedback().beep = [this] { ++beeps; };
-        numericFieldFeedback().showMessage = [this](QWidget*, const QString& m) {
+        numericFieldFeedback().showMessage = [this](QWidget* field, const QString& m) {
             messages << m;
+            messageFields << field;
         };
     }
     void TearDown() override
     {
         numericFieldFeedback() = DefaultNumericFieldFeedback();
         QLocale::setDefault(QLocale::c());
-        radud().Langage = 0;
+        SetLanguage(0);
+    }
+
+    static void SetLanguage(int langage)
+    {
+        radud().Langage = langage;
         radud().SetLangage();
     }
 
     int beeps = 0;
     QStringList messages;
+    QList<QWidget*> messageFields;
 };

@@ -1,4 +1,4 @@
-#include "DialogTestFixture.h"
+#include "DialogsFixture.h"
 
 #include "controls/CEditNum.h"
 #include "controls/STText.h"
@@ -26,11 +26,11 @@ namespace {
 
 // A conditions window of its own, filled as the caller fills it for the
 // figure-eight, laid out and loaded as a showing does, and shown.
-class ConditionsDialog : public DialogTest {
+class ConditionsDialog : public DialogsTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
+        DialogsTest::SetUp();
         dlg.MethodeDeCalcul = 1;
         dlg.PasInitial = 0.001;
         dlg.PasMaximum = 0.01;
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        DialogTest::TearDown();
+        DialogsTest::TearDown();
     }
 
     void Open()
@@ -424,7 +424,7 @@ TEST_F(ConditionsDialog, DesignStateBeforeTheFirstShowing)
 
 // The shared dialog: a showing loads the window from the properties, and
 // the window is made once and only hidden by OK.
-TEST_F(DialogTest, ShowModalLoadsTheSharedWindowAndReturnsItsAnswer)
+TEST_F(DialogsTest, ShowModalLoadsTheSharedWindowAndReturnsItsAnswer)
 {
     CIModifDlg& shared = CIModifDlg::instance();
     shared.MethodeDeCalcul = 0;
