@@ -10,6 +10,7 @@
 #include "controls/STText.h"
 #include "dialogs/CIWinDlg.h"
 #include "dialogs/CIWinDlgWindow.h"
+#include "support/DialogWindowTests.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -396,32 +398,52 @@ TEST_F(BodyEditorTest, OkWithoutEditReturnsWhatTheCallerGave)
     EXPECT_TRUE(dlg.KeepQMV);
 }
 
-TEST_F(BodyEditorTest, ReturnIsOkAndEscapeIsCancel)
-{
-    window.show();
-    QTest::keyClick(window.CombiEditNumLR1()->EditNumC()->EF(), Qt::Key_Return);
-    EXPECT_TRUE(dlg.IsOk);
-    EXPECT_FALSE(window.isVisible());
+namespace {
 
-    window.Event_Activate();
-    window.show();
-    QTest::keyClick(window.CombiEditNumLR1()->EditNumC()->EF(), Qt::Key_Escape);
-    EXPECT_FALSE(dlg.IsOk);
-    EXPECT_FALSE(window.isVisible());
-}
+// The body editor as one of the dialog windows of the shared tests.
+class BodyEditorWindow : public BodyEditorTest {
+public:
+    static constexpr const char* kName = "BodyEditor";
+    static constexpr bool kShowingClearsTheAnswer = true;
+    static constexpr int kEdits = 1;
+    static constexpr int kLanguage = 2;
 
-TEST_F(BodyEditorTest, LanguageChangeRenamesTheWindowAtOnce)
-{
-    radud().Langage = 2;
-    radud().SetLangage();
-    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Parameteränderungen"));
-    EXPECT_EQ(window.GBPosition()->title(), "Standpunkt (AE)");
-    EXPECT_EQ(window.CBKeepQMV()->text(), "Die Beibehaltung der Null-Impuls");
-    EXPECT_EQ(window.CombiEditNumStd1()->STTextC()->ST()->text(), "Masse");
-    // A window made after the change starts in the new language.
-    CIWinDlgWindow later;
-    EXPECT_EQ(later.GBSpeed()->title(), "Geschwindigkeit(AE/Jahre");
-}
+    void Open()
+    {
+        window.Event_Activate();
+        window.show();
+    }
+    QWidget& Window() { return window; }
+    QWidget* KeyTarget() { return window.CombiEditNumLR1()->EditNumC()->EF(); }
+    QPushButton* CancelButton() { return window.PBCancel(); }
+    bool& Answer() { return dlg.IsOk; }
+    void Edit() { Type(window.CombiEditNumUD1(), "-3.25"); }
+    int EditsTaken() const { return dlg.XPPos == TPtDbl(1.0, -3.25) ? 1 : 0; }
+    // The fields are written while typed; only the answer tells a cancel.
+    bool CallersChoiceKept() const { return true; }
+
+    std::vector<LanguageText> Texts()
+    {
+        return {
+            {"title", [this] { return window.windowTitle(); }, QString::fromUtf8("Parameteränderungen")},
+            {"position box", [this] { return window.GBPosition()->title(); }, "Standpunkt (AE)"},
+            {"momentum box", [this] { return window.CBKeepQMV()->text(); }, "Die Beibehaltung der Null-Impuls"},
+            {"mass caption", [this] { return window.CombiEditNumStd1()->STTextC()->ST()->text(); }, "Masse"},
+        };
+    }
+    std::vector<LanguageText> NewWindowTexts()
+    {
+        later = std::make_unique<CIWinDlgWindow>();
+        return {{"velocity box", [this] { return later->GBSpeed()->title(); }, "Geschwindigkeit(AE/Jahre"}};
+    }
+
+    std::unique_ptr<CIWinDlgWindow> later;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogKeys, BodyEditorWindow, DialogWindowName);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogLanguage, BodyEditorWindow, DialogWindowName);
+
+} // namespace
 
 TEST(BodyEditorSeam, HookAnswersWithoutAWindow)
 {

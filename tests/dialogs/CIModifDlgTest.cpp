@@ -7,6 +7,7 @@
 #include "dialogs/CIModifDlg.h"
 #include "dialogs/CIModifWindow.h"
 #include "dialogs/TrajectoryStyleGroup.h"
+#include "support/DialogWindowTests.h"
 #include "support/ProcessLocale.h"
 #include "support/ScriptedColorPicker.h"
 #include "support/TabChain.h"
@@ -235,35 +236,6 @@ TEST_F(ConditionsDialog, OkHandsBackWhatTheControlsShow)
     EXPECT_EQ(dlg.PenSize2, 2);
 }
 
-TEST_F(ConditionsDialog, CancelEscapeAndTheCloseBoxAllCancel)
-{
-    const std::function<void()> ways[] = {
-        [this] { QTest::mouseClick(window->PBCancel(), Qt::LeftButton); },
-        [this] { QTest::keyClick(window->CEFStep()->EF(), Qt::Key_Escape); },
-        [this] { window->close(); },
-    };
-    for (const auto& cancel : ways) {
-        Open();
-        Type(window->CEFSkySize(), "40");
-        QTest::mouseClick(window->RBFixe(), Qt::LeftButton);
-        cancel();
-        EXPECT_FALSE(dlg.IsOk);
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(dlg.MethodeDeCalcul, 1);
-        dlg.SkyWidth = 3.0;
-    }
-}
-
-TEST_F(ConditionsDialog, ReturnPressesOk)
-{
-    Open();
-    Type(window->CEFStep(), "0.003");
-    QTest::keyClick(window->CEFStep()->EF(), Qt::Key_Return);
-    EXPECT_TRUE(dlg.IsOk);
-    EXPECT_EQ(dlg.PasInitial, 0.003);
-    EXPECT_FALSE(window->isVisible());
-}
-
 TEST_F(ConditionsDialog, OkRefusesAStepThatCannotBeRunWith)
 {
     Open();
@@ -385,36 +357,66 @@ TEST_F(ConditionsDialog, EditsSurviveTheWindowBecomingActiveAgain)
     EXPECT_EQ(dlg.PasMaximum, 0.04);
 }
 
-TEST_F(ConditionsDialog, TextsFollowTheLanguageAtOnceButtonsAtTheNextShowing)
-{
-    // Before its first showing the window already speaks the language.
-    EXPECT_EQ(window->windowTitle(), "Conditions of calculation");
-    EXPECT_EQ(window->STStep()->text(), "Integration step");
-    Open();
-    EXPECT_EQ(window->PBCancel()->text(), "Cancel");
-    window->hide();
-    SetLanguage(2);
-    EXPECT_EQ(window->windowTitle(), "Berechnung Bedingungen");
-    EXPECT_EQ(window->GBMethod()->title(), "Numerische Methoden");
-    EXPECT_EQ(window->RBFixe()->text(), "Fixed Schritt");
-    EXPECT_EQ(window->RDAdaptativ()->text(), "Adaptativ Schritt");
-    EXPECT_EQ(window->STStep()->text(), "Integration Schritt");
-    EXPECT_EQ(window->STErreurRev()->text(), "Relative Fehler");
-    EXPECT_EQ(window->STStepMax()->text(), "Max. Schritt");
-    EXPECT_EQ(window->STSkySize()->ST()->text(), QString::fromUtf8("Größe des Himmels (AU)"));
-    EXPECT_EQ(window->Styles().Box(0)->text(), "Sichtbar Bahn");
-    EXPECT_EQ(window->PBCancel()->text(), "Cancel");
-    Open();
-    EXPECT_EQ(window->PBCancel()->text(), "Abbrechen");
-    // A window first made after the change starts in the current language.
-    CIModifWindow late(dlg);
-    EXPECT_EQ(late.windowTitle(), "Berechnung Bedingungen");
-    EXPECT_EQ(late.Styles().Box(2)->text(), "Sichtbar Bahn");
-}
+// The conditions window as one of the dialog windows of the shared tests.
+class ConditionsWindow : public ConditionsDialog {
+public:
+    static constexpr const char* kName = "Conditions";
+    static constexpr bool kShowingClearsTheAnswer = true;
+    static constexpr int kEdits = 2;
+    static constexpr int kLanguage = 2;
+
+    void Open() { ConditionsDialog::Open(); }
+    QWidget& Window() { return *window; }
+    QWidget* KeyTarget() { return window->CEFStep()->EF(); }
+    QPushButton* CancelButton() { return window->PBCancel(); }
+    bool& Answer() { return dlg.IsOk; }
+    void Edit()
+    {
+        Type(window->CEFStep(), "0.003");
+        QTest::mouseClick(window->RBFixe(), Qt::LeftButton);
+    }
+    int EditsTaken() const { return (dlg.PasInitial == 0.003 ? 1 : 0) + (dlg.MethodeDeCalcul == 0 ? 1 : 0); }
+    // The method is taken by OK only; the fields are written while typed.
+    bool CallersChoiceKept() const { return dlg.MethodeDeCalcul == 1; }
+
+    std::vector<LanguageText> Texts()
+    {
+        CIModifWindow* w = window.get();
+        return {
+            {"title", [w] { return w->windowTitle(); }, "Berechnung Bedingungen"},
+            {"method box", [w] { return w->GBMethod()->title(); }, "Numerische Methoden"},
+            {"fixed step", [w] { return w->RBFixe()->text(); }, "Fixed Schritt"},
+            {"adaptive step", [w] { return w->RDAdaptativ()->text(); }, "Adaptativ Schritt"},
+            {"step caption", [w] { return w->STStep()->text(); }, "Integration Schritt"},
+            {"error caption", [w] { return w->STErreurRev()->text(); }, "Relative Fehler"},
+            {"largest step caption", [w] { return w->STStepMax()->text(); }, "Max. Schritt"},
+            {"sky caption", [w] { return w->STSkySize()->ST()->text(); }, QString::fromUtf8("Größe des Himmels (AU)")},
+            {"first trajectory box", [w] { return w->Styles().Box(0)->text(); }, "Sichtbar Bahn"},
+            {"Cancel", [w] { return w->PBCancel()->text(); }, "Abbrechen", "Cancel"},
+        };
+    }
+    std::vector<LanguageText> NewWindowTexts()
+    {
+        late = std::make_unique<CIModifWindow>(dlg);
+        CIModifWindow* w = late.get();
+        return {
+            {"title", [w] { return w->windowTitle(); }, "Berechnung Bedingungen"},
+            {"third trajectory box", [w] { return w->Styles().Box(2)->text(); }, "Sichtbar Bahn"},
+        };
+    }
+
+    std::unique_ptr<CIModifWindow> late;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogKeys, ConditionsWindow, DialogWindowName);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogLanguage, ConditionsWindow, DialogWindowName);
 
 TEST_F(ConditionsDialog, DesignStateBeforeTheFirstShowing)
 {
     EXPECT_FALSE(window->isVisible());
+    // Already in the language, before any showing.
+    EXPECT_EQ(window->windowTitle(), "Conditions of calculation");
+    EXPECT_EQ(window->STStep()->text(), "Integration step");
     EXPECT_FALSE(window->RBFixe()->isChecked());
     EXPECT_FALSE(window->RDAdaptativ()->isChecked());
     EXPECT_FALSE(window->Styles().Box(0)->isChecked());

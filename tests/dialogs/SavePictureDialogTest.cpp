@@ -2,6 +2,7 @@
 
 #include "dialogs/AskPictureDlg.h"
 #include "dialogs/AskPictureDlgWindow.h"
+#include "support/DialogWindowTests.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -153,24 +154,46 @@ TEST_F(SavePictureDialogTest, BoxKeepsTheUsersLastChoice)
     EXPECT_TRUE(dlg.WithPicture);
 }
 
-TEST_F(SavePictureDialogTest, ReturnIsOkAndEscapeIsCancel)
-{
-    window.show();
-    QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_TRUE(dlg.IsOk);
-    EXPECT_FALSE(window.isVisible());
-    window.Event_Activate();
-    EXPECT_FALSE(dlg.IsOk);
-    window.show();
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_FALSE(dlg.IsOk);
-    EXPECT_FALSE(window.isVisible());
-}
+namespace {
 
-TEST_F(SavePictureDialogTest, LanguageChangeRenamesTheWindow)
-{
-    radud().Langage = 1;
-    radud().SetLangage();
-    EXPECT_EQ(window.windowTitle(), "Enregistrer l'image");
-    EXPECT_EQ(window.CBWithPlanets()->text(), QString::fromUtf8("Avec les planètes"));
-}
+// The save-picture dialog as one of the dialog windows of the shared tests.
+class SavePictureWindow : public SavePictureDialogTest {
+public:
+    static constexpr const char* kName = "SavePicture";
+    static constexpr bool kShowingClearsTheAnswer = true;
+    static constexpr int kEdits = 1;
+    static constexpr int kLanguage = 1;
+
+    void Open()
+    {
+        window.Event_Activate();
+        window.show();
+    }
+    QWidget& Window() { return window; }
+    QWidget* KeyTarget() { return &window; }
+    QPushButton* CancelButton() { return window.PBCancel(); }
+    bool& Answer() { return dlg.IsOk; }
+    void Edit()
+    {
+        window.CBWithPlanets()->click();
+        edited = window.CBWithPlanets()->isChecked();
+    }
+    int EditsTaken() const { return dlg.WithPicture == edited ? 1 : 0; }
+    bool CallersChoiceKept() const { return dlg.WithPicture != edited; }
+
+    std::vector<LanguageText> Texts()
+    {
+        return {
+            {"title", [this] { return window.windowTitle(); }, "Enregistrer l'image"},
+            {"planets box", [this] { return window.CBWithPlanets()->text(); }, QString::fromUtf8("Avec les planètes")},
+        };
+    }
+    std::vector<LanguageText> NewWindowTexts() { return {}; }
+
+    bool edited = false;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogKeys, SavePictureWindow, DialogWindowName);
+INSTANTIATE_TYPED_TEST_SUITE_P(Dialogs, DialogLanguage, SavePictureWindow, DialogWindowName);
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "settings/AboutDlg.h"
 #include "settings/AboutWindow.h"
 #include "settings/LinkLabel.h"
+#include "support/DialogWindowTests.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -159,19 +160,6 @@ TEST_F(AboutBoxTest, TypedDescriptionReplacedAtTheNextShowing)
     EXPECT_EQ(box.EFAbout()->toPlainText(), RadudBasic::instance().texts().AboutStr);
 }
 
-TEST_F(AboutBoxTest, LanguageChangeRetitlesTheMailLineAtOnceAndTheRestAtTheNextShowing)
-{
-    AboutWindow& box = Box();
-    RadudBasic::instance().Langage = 2;
-    RadudBasic::instance().SetLangage();
-    EXPECT_EQ(box.STemailTo()->text(), "Anregungen und Anmerkungen schreiben Sie bitte an:");
-    EXPECT_EQ(box.windowTitle(), "About Orbivelle...");
-    box.Init();
-    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Über Orbivelle..."));
-    EXPECT_TRUE(box.STLocalIP()->text().startsWith("lokale IP-Adresse:"));
-    EXPECT_TRUE(box.EFAbout()->toPlainText().contains("\n\n"));
-}
-
 TEST_F(AboutBoxTest, ShowModalGoesToTheHookWhenOneIsSet)
 {
     int calls = 0;
@@ -180,3 +168,39 @@ TEST_F(AboutBoxTest, ShowModalGoesToTheHookWhenOneIsSet)
     AboutDlg::ShowModalHook = nullptr;
     EXPECT_EQ(calls, 1);
 }
+
+namespace {
+
+// The about box as one of the dialog windows of the shared tests: a showing
+// is its Init, which sets the texts that wait for it.
+class AboutBoxWindow : public AboutBoxTest {
+public:
+    static constexpr const char* kName = "About";
+    static constexpr int kLanguage = 2;
+
+    void Open() { Box(); }
+    QWidget& Window() { return AboutDlg::instance().Window(); }
+
+    std::vector<LanguageText> Texts()
+    {
+        AboutWindow* box = &AboutDlg::instance().Window();
+        return {
+            {"mail line", [box] { return box->STemailTo()->text(); },
+             "Anregungen und Anmerkungen schreiben Sie bitte an:"},
+            {"title", [box] { return box->windowTitle(); }, QString::fromUtf8("Über Orbivelle..."),
+             "About Orbivelle..."},
+            {"local address caption", [box] {
+                 const QString line = box->STLocalIP()->text();
+                 return line.left(line.indexOf(':') + 1);
+             }, "lokale IP-Adresse:", "Local IP adress:"},
+            {"description's empty line", [box] {
+                 return box->EFAbout()->toPlainText().contains("\n\n") ? "there" : "none";
+             }, "there", "none"},
+        };
+    }
+    std::vector<LanguageText> NewWindowTexts() { return {}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Settings, DialogLanguage, AboutBoxWindow, DialogWindowName);
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "settings/PrefsDlg.h"
 #include "settings/PrefsWindow.h"
 #include "support/AnsweringDialogs.h"
+#include "support/DialogWindowTests.h"
 #include "support/RecordingMessages.h"
 #include "support/ScriptedColorPicker.h"
 #include "support/TabChain.h"
@@ -387,27 +388,6 @@ TEST_F(PrefsDialogTest, ReturningToTheFrontKeepsPendingChoices)
     EXPECT_EQ(w.Trajectories()->Swatch(0)->Backdrop().pixelColor(24, 23), QColor(10, 20, 30));
 }
 
-TEST_F(PrefsDialogTest, EscapeAndTheWindowManagersCloseCancel)
-{
-    PrefsWindow& w = Shown();
-    w.show();
-    PrefsDlg::instance().Ok = true;
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_FALSE(PrefsDlg::instance().Ok);
-    EXPECT_FALSE(w.isVisible());
-
-    w.show();
-    PrefsDlg::instance().Ok = true;
-    w.close();
-    EXPECT_FALSE(PrefsDlg::instance().Ok);
-    EXPECT_FALSE(w.isVisible());
-
-    w.show();
-    QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_TRUE(PrefsDlg::instance().Ok);
-    EXPECT_FALSE(w.isVisible());
-}
-
 TEST_F(PrefsDialogTest, ShowModalTicksTheUpdateBoxFromItsValueAndHandsItBack)
 {
     PrefsDlg& dlg = PrefsDlg::instance();
@@ -424,3 +404,30 @@ TEST_F(PrefsDialogTest, ShowModalTicksTheUpdateBoxFromItsValueAndHandsItBack)
     EXPECT_FALSE(dlg.CBUpdAtStart);
     EXPECT_FALSE(Window().isVisible());
 }
+
+namespace {
+
+// The preferences window as one of the dialog windows of the shared tests.
+class PrefsDialogWindow : public PrefsDialogTest {
+public:
+    static constexpr const char* kName = "Prefs";
+    static constexpr bool kShowingClearsTheAnswer = false;
+    static constexpr int kEdits = 1;
+
+    void Open()
+    {
+        Shown();
+        Window().show();
+    }
+    QWidget& Window() { return PrefsDialogTest::Window(); }
+    QWidget* KeyTarget() { return &Window(); }
+    QPushButton* CancelButton() { return PrefsDialogTest::Window().PBCancel(); }
+    bool& Answer() { return PrefsDlg::instance().Ok; }
+    void Edit() { PrefsDialogTest::Window().CEditNum2()->SetValue(7.5); }
+    int EditsTaken() const { return PrefsDlg::instance().RotationP2 == 7.5 ? 1 : 0; }
+    bool CallersChoiceKept() const { return PrefsDlg::instance().RotationP2 == 2.0; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Settings, DialogKeys, PrefsDialogWindow, DialogWindowName);
+
+} // namespace
