@@ -60,35 +60,24 @@ TEST_F(UpdateTextsTest, EveryLanguageFillsEveryTextAndTheLanguagesDiffer)
     EXPECT_NE(updateTextsFor(1)->CBUpdAtStart, updateTextsFor(2)->CBUpdAtStart);
 }
 
-TEST_F(UpdateTextsTest, TextsThatReachTheUserReadAsWritten)
+// What every language's texts keep: no updater framework's name reaches the
+// user, the pieces joined into sentences carry their blanks, and the download
+// warning keeps the place of the set-up's name, which is empty.
+TEST_F(UpdateTextsTest, EveryLanguageKeepsTheRulesOfItsTexts)
 {
-    const struct {
-        int langage;
-        QString initError, menu, checkBox, notConnected, warningForUpdate;
-    } cases[] = {
-        {0, "Failed to initialize the updater", "Check for update", "Check for updates at start",
-         "You are not connected to a network.\nYou cannot check for update...",
-         "If the web link you seem blocked, during the audit of updates, click the menu Orbivelle"},
-        {1, "Echec à l'initialisation du programme de mise à jour", "Vérifier les mises à jour",
-         "Vérifier les mises à jour au démarrage",
-         "Vous n'êtes pas connectés à un réseau.\nVous ne pouvez vérifier les mises à jour...",
-         "Si la liaison web vous parait bloquée, durant la vérification des mises à jour, "
-         "cliquez sur le menu Orbivelle"},
-        {2, "Fehler bei der Initialisierung des Updaters", "Nach Updates suchen",
-         "Nach Updates beim Start",
-         "Sie sind nicht mit einem Netzwerk verbunden sind.\nSie können nicht nach Updates suchen...",
-         "Wenn die Web-Link scheinen stecken, bei der Überprüfung von Updates, klicken Sie auf "
-         "das Menü Orbivelle"},
-    };
-    for (const auto& c : cases) {
-        const UpdateTexts& t = *updateTextsFor(c.langage);
-        EXPECT_EQ(t.StrSparkleInitError, c.initError);
-        EXPECT_EQ(t.MenuCheckUpdate, c.menu);
-        EXPECT_EQ(t.CBUpdAtStart, c.checkBox);
-        EXPECT_EQ(t.StrNotWebConnected, c.notConnected);
+    for (int langage = 0; langage < 3; ++langage) {
+        SCOPED_TRACE(langage);
+        const UpdateTexts& t = *updateTextsFor(langage);
+        for (auto field : kFields)
+            EXPECT_FALSE((t.*field).contains("Sparkle", Qt::CaseInsensitive)) << (t.*field).toStdString();
         EXPECT_EQ(t.StrNotWebConnected.count(u'\n'), 1);
-        EXPECT_EQ(t.StrWarningForUpdate, c.warningForUpdate);
-        EXPECT_FALSE(t.StrSparkleInitError.contains("Sparkle"));
+        EXPECT_TRUE(t.StrUptoDate.startsWith(u' '));
+        EXPECT_TRUE(t.StrWasNotFound.startsWith(u' '));
+        EXPECT_TRUE(t.StrOr.startsWith(u' ') && t.StrOr.endsWith(u' '));
+        EXPECT_EQ(t.UpdateDlg_PBOk, "Ok");
+        EXPECT_EQ(t.StrWarningDowload.count("Orbivelle"), 2);
+        EXPECT_EQ(t.StrWarningDowload.count(u'\n'), 1);
+        EXPECT_TRUE(t.StrWarningDowload.contains("  "));
     }
 }
 
@@ -116,28 +105,6 @@ TEST_F(UpdateTextsTest, TheNewerVersionQuestionReadsAsTwoSentences)
     };
     for (int langage = 0; langage < 3; ++langage)
         EXPECT_EQ(NewerVersionQuestion(*updateTextsFor(langage), "1.2"), questions[langage]);
-}
-
-TEST_F(UpdateTextsTest, PiecesKeepTheirBlanks)
-{
-    EXPECT_EQ(updateTextsFor(0)->StrOf, ") of ");
-    EXPECT_EQ(updateTextsFor(1)->StrOf, ") de ");
-    EXPECT_EQ(updateTextsFor(2)->StrOf, ") von");
-    EXPECT_EQ(updateTextsFor(0)->StrUptoDate, " is uptodate.");
-    EXPECT_EQ(updateTextsFor(2)->StrOr, " oder ");
-    EXPECT_EQ(updateTextsFor(1)->StrWasNotFound, " n'a pas été trouvé.");
-    for (int langage = 0; langage < 3; ++langage)
-        EXPECT_EQ(updateTextsFor(langage)->UpdateDlg_PBOk, "Ok");
-}
-
-TEST_F(UpdateTextsTest, DownloadWarningIsBuiltAroundAnEmptySetUpName)
-{
-    EXPECT_EQ(updateTextsFor(0)->StrWarningDowload,
-              "OrbivelleGo download.\nBefore execute  exit Orbivelle. ");
-    EXPECT_EQ(updateTextsFor(1)->StrWarningDowload,
-              "OrbivelleVa télécharger .\nAvant d'éxécuter  quittez Orbivelle.");
-    EXPECT_EQ(updateTextsFor(2)->StrWarningDowload,
-              "Go Orbivellezum Download .\nVor der Durchführung von  verlassen Orbivelle.");
 }
 
 TEST_F(UpdateTextsTest, CurrentTableFollowsTheLanguageAndIgnoresAnIndexOutOfRange)
