@@ -44,8 +44,6 @@ CompteurWin::CompteurWin(QWidget* parent)
     big.setPixelSize(20);
     m_time->setFont(big);
     m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
-    // Rewritten every frame and never typed into, it takes no focus (which
-    // would call up on-screen keyboards) and is no input-method target.
     QPalette palette = m_time->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);

@@ -9,6 +9,8 @@ TimeField::TimeField(QWidget* parent)
 {
     // It covers its rectangle: nothing behind it is painted when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Never typed into: as the focus it would call up on-screen keyboards
+    // and feed the input method at every new text.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }

@@ -76,8 +76,11 @@ void SparkleModule::CheckUpdate(bool interactive)
         }
     }
     if (!TlsWorksFor(Sparkle->FeedUrl())) {
-        userMessages().message(updateTexts().StrSparkleInitError);
+        // As at start-up: no updater without https.
+        delete Sparkle.data();
+        Sparkle = nullptr;
         gSparkleOn = false;
+        userMessages().message(updateTexts().StrSparkleInitError);
         return;
     }
     if (interactive)

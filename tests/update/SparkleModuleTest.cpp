@@ -139,6 +139,7 @@ TEST_F(SparkleModuleTest, HttpsIsAskedForOnlyWhenACheckRuns)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate, "Failed to initialize the updater"}));
     EXPECT_FALSE(module.gSparkleOn);
+    EXPECT_FALSE(module.Sparkle);
     EXPECT_TRUE(fetched.isEmpty());
 
     // A check at start asks at once, and without https there is no updater.
