@@ -59,10 +59,10 @@ const QImage& SpaceShipI_256x256()
     return cache.Get();
 }
 
-const QImage& ExplodingSuperNova()
+QImage ExplodingSuperNova()
 {
     static PictureCache cache(kFolder, "ExplodingSuperNova.jpg", QSize(2880, 1800));
-    return cache.Get();
+    return cache.Read();
 }
 
 const QImage& ArrowUpN12x15()

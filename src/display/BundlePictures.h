@@ -16,7 +16,9 @@ const QImage& OrbitalStation_256x256();  // introduction spacecraft 0
 const QImage& Cruiser_256x256();         // introduction spacecraft 1
 const QImage& Navette_Hor_256x256();     // introduction spacecraft 2
 const QImage& SpaceShipI_256x256();      // introduction spacecraft 3
-const QImage& ExplodingSuperNova();      // the standard sky, 2880 x 1800
+// The standard sky, 2880 x 1800: far larger than the screen-sized copies
+// painted, so it is read anew for each and kept by nobody.
+QImage ExplodingSuperNova();
 
 // Arrows of the numeric entry controls: N while the pointer is over the
 // arrow, G at rest.

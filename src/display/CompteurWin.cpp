@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -38,20 +37,13 @@ CompteurWin::CompteurWin(QWidget* parent)
     setWindowTitle(QStringLiteral("Temps"));
     setFixedSize(360, 213);
 
-    m_time = new QLineEdit(this);
+    m_time = new TimeField(this);
     QFont big = m_time->font();
     // 20 points of the original screen's 72 per inch: 20 pixels, which fit
     // the field's 25-pixel height at any screen resolution.
     big.setPixelSize(20);
     m_time->setFont(big);
     m_time->setGeometry(kLineLeft, 6, kLineWidth, 25);
-    m_time->setReadOnly(true);
-    // Rewritten every frame and never typed into: as the focus it would call
-    // up on-screen keyboards and feed the input method each frame.
-    m_time->setFocusPolicy(Qt::NoFocus);
-    m_time->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_time->setFrame(false);
-    m_time->setAlignment(Qt::AlignCenter);
     QPalette palette = m_time->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "display/TimeField.h"
 #include "display/TimeWindowLines.h"
 
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 // The small floating window that reports on a run: the time, the search for
 // a periodic motion and its period, the step in days, the conditions' title
@@ -25,7 +25,7 @@ public:
     // nullptr leaves it on its own. Visibility and a placed position stay.
     void SetOwner(QWidget* owner);
 
-    QLineEdit* EFTime() const { return m_time; }
+    TimeField* EFTime() const { return m_time; }
     QLabel* LabelPeriodic() const { return m_periodic; }
     QLabel* LabelPeriode() const { return m_periode; }
     QLabel* LabelPas() const { return m_pas; }
@@ -60,7 +60,7 @@ private:
 
     void StackFrom(std::initializer_list<QWidget*> lines);
 
-    QLineEdit* m_time;
+    TimeField* m_time;
     QLabel* m_periodic;
     QLabel* m_periode;
     QLabel* m_pas;

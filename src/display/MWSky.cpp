@@ -47,8 +47,9 @@ void MW::SetSkyPicture()
     // Remade below from whatever backdrop the surface ends up with.
     if (SavedBackdrop.size() != m_win->size())
         SavedBackdrop = QImage();
-    const QImage& sky = Settings().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict;
-    SetBgkPicture(sky, *m_win);
+    // The standard sky is read at full size for this fit alone: it is gone
+    // before the clean copy below is made.
+    SetBgkPicture(Settings().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict, *m_win);
     // The clean copy always has the surface's size: when the sky could not
     // be fitted anew (a missing user sky after a resize) the old backdrop is
     // copied one to one into it, so erasing never stretches the sky.

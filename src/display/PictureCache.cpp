@@ -13,19 +13,30 @@ PictureCache::PictureCache(QString folder, QString fileName, QSize nominalSize)
 
 const QImage& PictureCache::Get()
 {
-    if (!picture_.isNull())
-        return picture_;
+    if (picture_.isNull())
+        picture_ = Load();
+    return picture_.isNull() ? Placeholder() : picture_;
+}
 
-    QImage loaded(path_);
-    if (!loaded.isNull()) {
-        // Sprites and backdrops are painted often: keep the picture in the
-        // format QPainter draws fastest.
-        picture_ = loaded.convertToFormat(loaded.hasAlphaChannel()
-                                              ? QImage::Format_ARGB32_Premultiplied
-                                              : QImage::Format_RGB32);
-        return picture_;
-    }
+QImage PictureCache::Read()
+{
+    const QImage loaded = Load();
+    return loaded.isNull() ? Placeholder() : loaded;
+}
 
+QImage PictureCache::Load() const
+{
+    const QImage loaded(path_);
+    if (loaded.isNull())
+        return loaded;
+    // Sprites and backdrops are painted often: the picture comes in the
+    // format QPainter draws fastest.
+    return loaded.convertToFormat(loaded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
+}
+
+const QImage& PictureCache::Placeholder()
+{
     if (!warned_) {
         qWarning("Picture %s cannot be read; showing a placeholder", qPrintable(path_));
         warned_ = true;

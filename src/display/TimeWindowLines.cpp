@@ -5,7 +5,6 @@
 #include "i18n/RadudBasic.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 

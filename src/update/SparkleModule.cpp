@@ -33,8 +33,8 @@ void SparkleModule::InitSparkle()
     m_started = true;
     gSparkleOn = true;
     const QUrl feed(FeedAddress, QUrl::StrictMode);
-    const bool needsTls = feed.scheme() == QStringLiteral("https");
-    if (!IsAllowedFeedUrl(feed) || (needsTls && !UpdateSeams::TlsAvailable())) {
+    // Loading the TLS library costs megabytes, so it waits for a check.
+    if (!IsAllowedFeedUrl(feed) || (CheckAtStart && !TlsWorksFor(feed))) {
         userMessages().message(updateTexts().StrSparkleInitError);
         gSparkleOn = false;
         return;
@@ -75,10 +75,23 @@ void SparkleModule::CheckUpdate(bool interactive)
             return;
         }
     }
+    if (!TlsWorksFor(Sparkle->FeedUrl())) {
+        // As at start-up: no updater without https.
+        delete Sparkle.data();
+        Sparkle = nullptr;
+        gSparkleOn = false;
+        userMessages().message(updateTexts().StrSparkleInitError);
+        return;
+    }
     if (interactive)
         Sparkle->checkForUpdates();
     else
         Sparkle->checkForUpdateInformation();
+}
+
+bool SparkleModule::TlsWorksFor(const QUrl& feed)
+{
+    return feed.scheme() != QStringLiteral("https") || UpdateSeams::TlsAvailable();
 }
 
 void SparkleModule::SetLangageSparkle()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QString>
 
 class TSUUpdater;
@@ -28,8 +29,9 @@ public:
     QString FeedAddress;
 
     // Start-up, once per run: the updater is made when the update address
-    // is a usable https address (and https works); then the version
-    // self-check, and a check at once when CheckAtStart is set.
+    // is a usable https address; then the version self-check, and a check
+    // at once when CheckAtStart is set. Whether https works is asked only
+    // when a check is about to run.
     void InitSparkle();
     // The check-for-update command.
     void VerifieMiseAJour();
@@ -48,6 +50,8 @@ public:
 
 private:
     SparkleModule();
+
+    static bool TlsWorksFor(const QUrl& feed);
 
     bool m_started = false;
 };

@@ -62,6 +62,15 @@ TEST(BundlePictures, SkyIsLargeEnoughToCropForAWideScreen)
     EXPECT_FALSE(sky.hasAlphaChannel());
 }
 
+// Only screen-sized copies of the sky are painted: the full-size picture
+// lives no longer than its caller keeps it.
+TEST(BundlePictures, NobodyButTheCallerKeepsTheFullSizeSky)
+{
+    QImage sky = ExplodingSuperNova();
+    EXPECT_TRUE(sky.isDetached());
+    EXPECT_NE(ExplodingSuperNova().cacheKey(), sky.cacheKey());
+}
+
 TEST(BundlePictures, SecondCallReturnsTheSameImage)
 {
     for (const Named& n : kFixedSize) {
@@ -150,6 +159,18 @@ TEST_F(PictureCacheTest, LoadedPictureIsKeptAfterTheFileGoesAway)
     ASSERT_TRUE(QFile::remove(folder.filePath("Kept.png")));
     EXPECT_EQ(cache.Get().cacheKey(), key);
     EXPECT_EQ(cache.Get().pixelColor(4, 4), QColor(0, 0, 255));
+}
+
+TEST_F(PictureCacheTest, ReadPictureIsTheCallersAlone)
+{
+    PutPicture("Once.png", QSize(8, 8), QColor(0, 0, 255));
+    PictureCache cache(folder.path(), "Once.png", QSize(8, 8));
+    QImage image = cache.Read();
+    EXPECT_TRUE(image.isDetached());
+    EXPECT_EQ(image.pixelColor(4, 4), QColor(0, 0, 255));
+    EXPECT_FALSE(cache.IsLoaded());
+    ASSERT_TRUE(QFile::remove(folder.filePath("Once.png")));
+    EXPECT_TRUE(IsPlaceholder(cache.Read()));
 }
 
 TEST_F(PictureCacheTest, FileThatIsNotAPictureGivesPlaceholder)

@@ -3,7 +3,6 @@
 #include "i18n/RadudBasic.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {

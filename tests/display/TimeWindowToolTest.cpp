@@ -1,7 +1,6 @@
 #include "display/CompteurWin.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 

@@ -107,29 +107,50 @@ protected:
 
 TEST_F(SparkleModuleTest, AnUnusableAddressLeavesCheckingOffWithOneMessage)
 {
-    const struct {
-        QString address;
-        bool tls;
-    } cases[] = {
-        {"http://www.vantorelle.example/feed.xml", true},
-        {"ftp://www.vantorelle.example/feed.xml", true},
-        {"https://www.vantorelle .example/feed.xml", true},
-        {"", true},
-        {kFeed, false},
-    };
-    for (const auto& c : cases) {
+    for (const char* address : {"http://www.vantorelle.example/feed.xml", "ftp://www.vantorelle.example/feed.xml",
+                                "https://www.vantorelle .example/feed.xml", ""}) {
         module.Reset();
         messages.shown.clear();
-        module.FeedAddress = c.address;
-        UpdateSeams::TlsAvailable = [&c] { return c.tls; };
+        module.FeedAddress = address;
         module.InitSparkle();
-        EXPECT_EQ(Texts(), QStringList{"Failed to initialize the updater"}) << c.address.toStdString();
+        EXPECT_EQ(Texts(), QStringList{"Failed to initialize the updater"}) << address;
         EXPECT_FALSE(module.gSparkleOn);
         EXPECT_FALSE(module.Sparkle);
     }
     EXPECT_TRUE(fetched.isEmpty());
     // The command stays offered, and reports the failure when chosen.
     EXPECT_TRUE(MainMenuBar::instance().Item("MenuCheckUpdate")->isVisible());
+}
+
+// Asking whether https works loads the TLS library: only a check asks.
+TEST_F(SparkleModuleTest, HttpsIsAskedForOnlyWhenACheckRuns)
+{
+    int asked = 0;
+    UpdateSeams::TlsAvailable = [&asked] {
+        ++asked;
+        return false;
+    };
+    module.InitSparkle();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(module.gSparkleOn);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    module.VerifieMiseAJour();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Texts(), (QStringList{updateTexts().StrWarningForUpdate, "Failed to initialize the updater"}));
+    EXPECT_FALSE(module.gSparkleOn);
+    EXPECT_FALSE(module.Sparkle);
+    EXPECT_TRUE(fetched.isEmpty());
+
+    // A check at start asks at once, and without https there is no updater.
+    module.Reset();
+    messages.shown.clear();
+    module.CheckAtStart = true;
+    module.InitSparkle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Texts(), QStringList{"Failed to initialize the updater"});
+    EXPECT_FALSE(module.Sparkle);
+    EXPECT_TRUE(fetched.isEmpty());
 }
 
 TEST_F(SparkleModuleTest, WithoutCheckAtStartTheUpdaterWaitsSilently)

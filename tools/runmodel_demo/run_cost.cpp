@@ -18,6 +18,7 @@
 //       whose bodies start at random places: only the comparison with a full
 //       repaint says anything.
 #include "DemoSettings.h"
+#include "ProcessCost.h"
 #include "app/App.h"
 #include "display/CompteurWin.h"
 #include "display/MW.h"
@@ -27,14 +28,11 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -42,28 +40,6 @@
 namespace {
 
 constexpr QSize kScreen(1920, 1080);
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The process's peak (VmHWM) or present (VmRSS) resident memory in
-// megabytes, from /proc.
-double MemoryMegabytes(const QByteArray& field = "VmHWM:")
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1.0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1.0;
-}
 
 // The main window over the whole 1920 x 1080 screen: full screen where the
 // screen is that large, else (offscreen) a window of that size at 0, 0.
