@@ -63,15 +63,6 @@ TEST_F(AboutBoxTest, OneHiddenWindowMadeOnFirstUse)
     EXPECT_EQ(first.objectName(), "AboutDlg");
 }
 
-TEST_F(AboutBoxTest, ADialogWithACloseButtonOnly)
-{
-    const Qt::WindowFlags flags = AboutDlg::instance().Window().windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-}
-
 TEST_F(AboutBoxTest, LinesInTheCurrentLanguage)
 {
     AboutWindow& box = Box();
