@@ -149,8 +149,13 @@ void CompteurWin::changeEvent(QEvent* event)
         this,
         [this, hideIt] {
             setWindowState(Qt::WindowNoState);
-            if (hideIt)
-                hide();
+            if (!hideIt)
+                return;
+            hide();
+            // Some window managers leave the keyboard with nobody after a
+            // minimise: the show/hide command would not reach the program.
+            if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+                owner->activateWindow();
         },
         Qt::QueuedConnection);
 }

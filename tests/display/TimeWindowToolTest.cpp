@@ -55,6 +55,25 @@ TEST(TimeWindowTool, MinimiseHidesItAndMaximiseDoesNothing)
     }
 }
 
+// Minimised from its own title bar, it hands the keyboard back to the
+// window it stands over, so the show/hide shortcut brings it back at once.
+TEST(TimeWindowTool, MinimiseGivesTheKeyboardBackToItsOwner)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    CompteurWin window;
+    window.SetOwner(&owner);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }, 2000));
+    window.SetOwner(nullptr);
+}
+
 // Shown and active, the window gives the keyboard focus to none of its
 // fields, and its rewritten time field is no target of the input method.
 TEST(TimeWindowTool, FieldsTakeNoFocusNorInputMethod)
