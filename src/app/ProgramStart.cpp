@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindowLink.h"
+#include "display/DialogFocus.h"
 #include "display/MW.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ ProgramStart::ProgramStart()
     QApplication::setApplicationName(QStringLiteral("Orbivelle"));
     QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
     QApplication::setApplicationVersion(App::VersionNumber());
+    m_dialogFocus = std::make_unique<DialogFocus>();
+    QApplication::instance()->installEventFilter(m_dialogFocus.get());
 
     // The application object and its menu bar, with every command bound,
     // exist before the main window.

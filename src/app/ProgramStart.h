@@ -3,6 +3,7 @@
 #include <memory>
 
 class App;
+class DialogFocus;
 class MainWindowLink;
 class MW;
 class RunWindow;
@@ -28,6 +29,7 @@ public:
 private:
     static void Wire(App& app, MW& window, RunWindow& link);
 
+    std::unique_ptr<DialogFocus> m_dialogFocus;
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;
 };
