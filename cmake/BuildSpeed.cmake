@@ -15,8 +15,15 @@ if(ORBIVELLE_CCACHE)
        AND (NOT CMAKE_CXX_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$"))
         # ccache cannot see a __TIME__ or a #define inside a precompiled
         # header; these sources use neither, which these settings state.
+        set(ccache_settings CCACHE_SLOPPINESS=pch_defines,time_macros)
+        # Paths below the sources are hashed relative to them, so another
+        # build folder or a clone elsewhere finds what this one compiled;
+        # a base folder the user set is theirs to keep.
+        if(NOT DEFINED ENV{CCACHE_BASEDIR})
+            list(APPEND ccache_settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true)
+        endif()
         set(CMAKE_CXX_COMPILER_LAUNCHER
-            ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${ORBIVELLE_CCACHE_PROGRAM})
+            ${CMAKE_COMMAND} -E env ${ccache_settings} ${ORBIVELLE_CCACHE_PROGRAM})
     endif()
 endif()
 
