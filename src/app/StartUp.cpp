@@ -3,7 +3,6 @@
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 #include "app/RunWindow.h"
-#include "files/StaleSaveFiles.h"
 #include "app/ShellSeams.h"
 #include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
@@ -85,7 +84,6 @@ void App::Event_Open()
         m_runWindow->ShowFullScreen();
     SetStartUpDefaults();
 
-    RemoveStaleSaveFiles(PrefFile, QDateTime::currentDateTime());
     ReadPreferences();
     Scale = Longueur / 500;
     radud.SetLangage();

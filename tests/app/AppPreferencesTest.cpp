@@ -342,21 +342,26 @@ TEST_F(AppPreferencesTest, WindowPositionIsWrittenFromTheWindowNotFromTheCopiesR
     EXPECT_EQ(lines[12], "12");
 }
 
-TEST_F(AppPreferencesTest, StartUpRemovesOldLeftoversOfInterruptedSaves)
+// Nothing tells a killed save's leftover from the user's own copy of the
+// preferences: every file beside them, however named and however old, is
+// still there after a start.
+TEST_F(AppPreferencesTest, StartUpLeavesEveryFileBesideThePreferencesAlone)
 {
-    const QString old = app.PrefFile + QStringLiteral(".cKqjTi");
-    const QString young = app.PrefFile + QStringLiteral(".AbCdEf");
-    for (const QString& path : {old, young}) {
-        PutBytes(path, "PrefsVersion\n8\n");
+    QList<std::pair<QString, QByteArray>> copies;
+    for (const char* suffix : {".backup", ".broken", ".before", ".cKqjTi"}) {
+        const QString path = app.PrefFile + QLatin1String(suffix);
+        const QByteArray bytes = "my copy " + QByteArray(suffix) + "\n";
+        PutBytes(path, bytes);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const int age = path == old ? 120 : 5;
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime);
+        copies.append({path, bytes});
     }
     Relaunch();
-    EXPECT_FALSE(QFile::exists(old));
-    EXPECT_TRUE(QFile::exists(young));
-    QFile::remove(young);
+    for (const auto& [path, bytes] : copies) {
+        EXPECT_EQ(Bytes(path), bytes) << path.toStdString();
+        QFile::remove(path);
+    }
 }
 
 } // namespace
