@@ -75,7 +75,7 @@ void App::ReadPreferences()
         const InterfaceTexts& texts = radud().texts();
         userMessages().warning(texts.Warning + QStringLiteral(" !"),
                                displayName + QStringLiteral(". ") + texts.ReadFileError);
-        if (SetAsideUnreadablePreferences(PrefFile))
+        if (!SetAsideUnreadablePreferences(PrefFile).isEmpty())
             WritePreferences();
         break;
     }

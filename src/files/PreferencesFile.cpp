@@ -56,12 +56,22 @@ QString PreferencesBackupPath(const QString& path)
     return path + QStringLiteral(".unreadable");
 }
 
-bool SetAsideUnreadablePreferences(const QString& path)
+QString SetAsideUnreadablePreferences(const QString& path)
 {
     // Moved rather than copied: instant whatever the file's size, and the
-    // user's text survives even when the rewrite that follows fails.
-    const QString backup = PreferencesBackupPath(path);
-    if (QFile::exists(backup) && !QFile::remove(backup))
-        return false;
-    return QFile::rename(path, backup);
+    // user's text survives even when the rewrite that follows fails. A
+    // rename never replaces an existing file (QFile refuses to), so a name
+    // taken between the check and the move only sends the file to the next.
+    constexpr int kMostBackups = 1000;
+    const QString first = PreferencesBackupPath(path);
+    for (int n = 1; n <= kMostBackups; ++n) {
+        const QString backup = n == 1 ? first : first + QStringLiteral("-%1").arg(n);
+        if (QFile::exists(backup))
+            continue;
+        if (QFile::rename(path, backup))
+            return backup;
+        if (!QFile::exists(backup))
+            return QString();
+    }
+    return QString();
 }

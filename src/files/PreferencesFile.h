@@ -39,10 +39,11 @@ struct PreferencesFileWrite {
 // leaves the old file as it was.
 PreferencesFileWrite WritePreferencesFile(const QString& path, const PreferencesRecord& record);
 
-// The name a file that could not be read is kept under before it is
-// rewritten, beside it.
+// The name a file that could not be read is first kept under before it is
+// rewritten, beside it; later ones take this name with "-2", "-3", ...
 QString PreferencesBackupPath(const QString& path);
 
-// Moves the unreadable file to its backup name, replacing an older backup.
-// False when it could not be moved; the file is then where it was.
-bool SetAsideUnreadablePreferences(const QString& path);
+// Moves the unreadable file to the first backup name that no file holds yet,
+// so every earlier backup is kept. The name it went to, or an empty text
+// when it could not be moved; the file is then where it was.
+QString SetAsideUnreadablePreferences(const QString& path);

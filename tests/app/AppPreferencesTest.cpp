@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,16 +47,19 @@ protected:
         radud().MWTop = 140;
         radud().MWLeft = 60;
         app.SetStartUpDefaults();
-        QDir(app.PrefFile).removeRecursively();
-        QFile::remove(app.PrefFile);
-        QFile::remove(PreferencesBackupPath(app.PrefFile));
+        RemovePreferencesAndTheirCopies();
     }
 
-    void TearDown() override
+    void TearDown() override { RemovePreferencesAndTheirCopies(); }
+
+    void RemovePreferencesAndTheirCopies() const
     {
         QDir(app.PrefFile).removeRecursively();
         QFile::remove(app.PrefFile);
-        QFile::remove(PreferencesBackupPath(app.PrefFile));
+        const QFileInfo file(app.PrefFile);
+        for (const QString& name :
+             file.dir().entryList({file.fileName() + QStringLiteral(".unreadable*")}, QDir::Files))
+            QFile::remove(file.dir().filePath(name));
     }
 
     // A new launch: the program's own start-up over whatever the settings
@@ -202,6 +206,19 @@ TEST_F(AppPreferencesTest, CorruptFileGivesOneMessageACleanFileAndABackup)
     messages.shown.clear();
     Relaunch();
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(AppPreferencesTest, EachUnreadableFileAtAStartIsKeptBesideTheOthers)
+{
+    const QByteArray first = "my first hand edit, no preferences\n";
+    const QByteArray second = "my second hand edit, no preferences\n";
+    PutBytes(app.PrefFile, first);
+    Relaunch();
+    PutBytes(app.PrefFile, second);
+    Relaunch();
+    EXPECT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile)), first);
+    EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile) + "-2"), second);
 }
 
 // Files that hold no preferences at all: a binary file of 4 KB, whose line

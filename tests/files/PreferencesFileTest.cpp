@@ -155,17 +155,39 @@ TEST_F(PreferencesFileTest, WriteIntoMissingFolderSaysTheDestinationIsMissing)
     EXPECT_EQ(result.errorCode, FileErrorCode::DestinationMissing);
 }
 
-TEST_F(PreferencesFileTest, UnreadableFileIsSetAsideWhole)
+// Each unreadable file goes to a name of its own; no earlier copy is ever
+// replaced, not even one whose name the user took.
+TEST_F(PreferencesFileTest, EveryUnreadableFileIsSetAsideWholeUnderANewName)
 {
-    WriteBytes("my hand edit\n");
-    ASSERT_TRUE(SetAsideUnreadablePreferences(path()));
-    EXPECT_FALSE(QFile::exists(path()));
-    EXPECT_EQ(ReadBytes(PreferencesBackupPath(path())), "my hand edit\n");
+    const QString first = PreferencesBackupPath(path());
+    const QString users = path() + ".unreadable-3";
+    const QByteArray usersCopy = "the user's own copy\n";
+    {
+        QFile file(users);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(usersCopy);
+    }
+    const QByteArray edits[] = {"first edit\n", "second edit\n", "third edit\n"};
+    const QString expected[] = {first, path() + ".unreadable-2", path() + ".unreadable-4"};
+    for (int i = 0; i < 3; ++i) {
+        WriteBytes(edits[i]);
+        SetAsideUnreadablePreferences(path());
+        EXPECT_FALSE(QFile::exists(path()));
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadBytes(expected[i]), edits[i]) << expected[i].toStdString();
+    EXPECT_EQ(ReadBytes(users), usersCopy);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
 
-    // A later failure replaces the earlier backup.
-    WriteBytes("second edit\n");
-    ASSERT_TRUE(SetAsideUnreadablePreferences(path()));
-    EXPECT_EQ(ReadBytes(PreferencesBackupPath(path())), "second edit\n");
+TEST_F(PreferencesFileTest, SettingAsideSaysWhereTheFileWent)
+{
+    WriteBytes("an edit\n");
+    EXPECT_EQ(SetAsideUnreadablePreferences(path()), PreferencesBackupPath(path()));
+    WriteBytes("another edit\n");
+    EXPECT_EQ(SetAsideUnreadablePreferences(path()), PreferencesBackupPath(path()) + "-2");
+    // Nothing to move: nothing moved, and no name is given.
+    EXPECT_EQ(SetAsideUnreadablePreferences(path()), QString());
 }
 
 } // namespace
