@@ -21,6 +21,6 @@ TextFileWrite WriteConditionsFile(const QString& path, const ConditionsRecord& r
 QString ConditionsShownName(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    const qsizetype point = name.indexOf(u'.');
-    return point < 0 ? name : name.left(point);
+    const qsizetype point = name.lastIndexOf(u'.');
+    return point <= 0 ? name : name.left(point);
 }

@@ -32,6 +32,8 @@ ConditionsFileRead ReadConditionsFile(const QString& path);
 // leaves the old file as it was.
 TextFileWrite WriteConditionsFile(const QString& path, const ConditionsRecord& record);
 
-// The name shown for a conditions file: its file name up to, and not
-// including, the first ".".
+// The name shown for a conditions file: its file name without its last
+// extension. The suggested names hold the date as the system writes it,
+// points and all ("Inits(13.12.26 10h05mn7s).txt"), so only the last point
+// can start the extension; a name starting with its only point is kept whole.
 QString ConditionsShownName(const QString& path);

@@ -70,8 +70,9 @@ public:
     static QString myFormat(double value, const QString& pattern, const QLocale& locale);
 
     // "(" short date with "/" -> "-", " ", short time (hours and minutes)
-    // with ":" -> "h", "mn", seconds without padding, "s)": the current local
-    // time in the default QLocale's short formats.
+    // with ":" -> "h", "mn", the seconds (two digits in French, bare
+    // elsewhere), "s)": the current local time in the default QLocale's
+    // short formats.
     static QString GetTimeStamp();
     static QString GetTimeStamp(const QDateTime& when, const QLocale& locale);
 

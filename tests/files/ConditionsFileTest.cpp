@@ -1,5 +1,6 @@
 #include "support/TestFiles.h"
 #include "files/ConditionsFile.h"
+#include "i18n/RadudBasic.h"
 #include "files/FileErrorCode.h"
 
 #include <QDir>
@@ -312,9 +313,27 @@ TEST_F(ConditionsFileTest, SaveIntoALockedFolderReportsAndKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path() + "/locked").entryList(QDir::Files), QStringList{"Inits.txt"});
 }
 
-TEST(ConditionsShownName, TextBeforeTheFirstPoint)
+TEST(ConditionsShownName, FileNameWithoutItsLastExtension)
 {
-    EXPECT_EQ(ConditionsShownName("/a/b/Inits(31.12.09 15h45mn7s).txt"), "Inits(31");
-    EXPECT_EQ(ConditionsShownName("/a/b.c/NoPoint"), "NoPoint");
-    EXPECT_EQ(ConditionsShownName("Figure8.txt"), "Figure8");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a/b/Inits(31.12.09 15h45mn7s).txt", "Inits(31.12.09 15h45mn7s)"},
+        {"/a/b.c/NoPoint", "NoPoint"},
+        {"Figure8.txt", "Figure8"},
+        {"/a/run.backup.txt", "run.backup"},
+        {"/a/ends with a point.", "ends with a point"},
+        {"/a/.hidden", ".hidden"},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(ConditionsShownName(QString::fromUtf8(path)), QString::fromUtf8(shown)) << path;
+}
+
+// The name the save dialog suggests comes back whole, whatever the locale
+// wrote its date and time with.
+TEST(ConditionsShownName, SuggestedNamesAreShownWholeInEveryLocale)
+{
+    const QDateTime when(QDate(2026, 12, 13), QTime(6, 49, 5));
+    for (const char* name : {"de_DE", "fr_FR", "en_US", "en_GB", "ja_JP", "C"}) {
+        const QString stamped = "Inits" + RadudBasic::GetTimeStamp(when, QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(ConditionsShownName("/home/ann/Inits/" + stamped + ".txt"), stamped) << name;
+    }
 }

@@ -3,6 +3,7 @@
 #include "files/PreferencesFile.h"
 #include "files/PreferencesRecord.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/ProcessLocale.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -105,6 +106,37 @@ TEST_F(ConditionsFileProgramTest, SavedFileReopenedFromTheRecentListRunsWithItsT
     EXPECT_EQ(PixelsTurned(clean, drawn, window().Planet[2].Traj.AColor), 0)
         << "body 2's trajectory is hidden";
 }
+
+class SuggestedNameProgramTest : public ConditionsFileProgramTest,
+                                 public ::testing::WithParamInterface<const char*> { };
+
+// Saved under the name the dialog suggests, whose date and time the
+// system's locale writes (with points in German), reopened and run: the
+// time window names the conditions by the whole name, less ".txt".
+TEST_P(SuggestedNameProgramTest, NameIsShownWholeAfterReopening)
+{
+    ProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.Installed());
+    Command("CIChencinerMenu");
+    files.takeSuggestedName = true;
+    Command("SaveCIMenu");
+    files.takeSuggestedName = false;
+    ASSERT_TRUE(messages.shown.isEmpty());
+    const QString suggested = files.asked.last().section(u'|', 2);
+    ASSERT_TRUE(suggested.startsWith("Inits(") && suggested.endsWith(").txt")) << suggested.toStdString();
+
+    files.answer = QDir(App::instance().AppFolderCI).filePath(suggested);
+    ASSERT_TRUE(QFileInfo::exists(files.answer));
+    Command("CIFromFileMenu");
+    Command("ToolGo");
+    Steps(2);
+    EXPECT_TRUE(CompteurWin::instance().isVisible());
+    EXPECT_EQ(CompteurWin::instance().LabelCondition()->text(), suggested.chopped(4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SuggestedNameProgramTest,
+    ::testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8"),
+    [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 TEST_F(ConditionsFileProgramTest, DeletingTheRecentEntriesEmptiesTheSubmenuForGood)
 {

@@ -7,7 +7,9 @@
 
 // Stands in for the open and save dialogs while it lives: answers every
 // dialog with the path it holds (empty for Cancel) and records how each was
-// asked ("folder|title", plus "|suggested name" for a save).
+// asked ("folder|title", plus "|suggested name" for a save). A save may
+// instead be answered as a user pressing Return would: the suggested name in
+// the folder the dialog opened on.
 class AnsweringDialogs final : public FileDialogs {
 public:
     AnsweringDialogs() { setFileDialogs(this); }
@@ -24,9 +26,10 @@ public:
                      const QString&) override
     {
         asked.append(folder + u'|' + title + u'|' + suggested);
-        return answer;
+        return takeSuggestedName ? folder + u'/' + suggested : answer;
     }
 
     QString answer;
+    bool takeSuggestedName = false;
     QStringList asked;
 };
