@@ -16,6 +16,13 @@ bool HasLineBreak(const QString& text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// A recent path the reader takes back as it was: on one line, and not
+// starting with a number, which would end the block (see ReadRecentPaths).
+bool WritableRecentPath(const QString& path)
+{
+    return !HasLineBreak(path) && !LeadingNumber(path).has_value();
+}
+
 void KeepIf(bool sensible, std::int32_t value, std::int32_t& target)
 {
     if (sensible)
@@ -33,6 +40,25 @@ void ReadFiniteReal(TextLineReader& in, double& target)
     const double value = in.ReadReal();
     if (std::isfinite(value))
         target = value;
+}
+
+// The paths under the recent-files count. A path is absolute and never
+// starts with a number, unlike the default entry that ends the block: the
+// paths stop there whatever the count says, so a count larger than the
+// paths never takes a label or value line for a path nor moves a later
+// value to another line. Path lines under a negative count are passed over
+// the same way, and none is kept. A file ending before the block does fails
+// with none of its paths taken.
+QStringList ReadRecentPaths(TextLineReader& in, std::int32_t count)
+{
+    QStringList paths;
+    while (paths.size() < count && !in.NextLineHoldsANumber())
+        paths.append(in.ReadLine());
+    if (count < 0) {
+        while (!in.NextLineHoldsANumber())
+            in.SkipLine();
+    }
+    return paths;
 }
 
 // A length is kept only when it is still above 0 as the writer keeps it,
@@ -66,18 +92,8 @@ void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage
     rec.MWTop = std::max(in.ReadInt(), kLowestWindowTop);
     rec.MWLeft = in.ReadInt();
 
-    rec.RecentPaths.clear();
     in.SkipLine();
-    const std::int32_t count = in.ReadInt();
-    for (std::int32_t i = 0; i < count; ++i)
-        rec.RecentPaths.append(in.ReadLine());
-    // A negative count is no recent file. Path lines left under it hold no
-    // number, unlike the default entry that ends the block: they are passed
-    // over, so every later value still comes from its own line.
-    if (count < 0) {
-        while (!in.NextLineHoldsANumber())
-            in.SkipLine();
-    }
+    rec.RecentPaths = ReadRecentPaths(in, in.ReadInt());
     rec.IndexDefaultRecent = in.ReadInt();
 
     in.SkipLine();
@@ -146,7 +162,7 @@ QStringList PreferencesLines(const PreferencesRecord& rec)
 
     QStringList paths;
     for (const QString& path : rec.RecentPaths)
-        if (!HasLineBreak(path))
+        if (WritableRecentPath(path))
             paths.append(path);
     out.WriteLine(QStringLiteral("NbrRecents"));
     out.WriteInt(static_cast<std::int32_t>(paths.size()));

@@ -13,7 +13,9 @@
 
 // The lines of a version-8 file for the record. A stored path holding a line
 // break would shift every later line: such a recent path is left out and
-// such a sky picture path is written as the standard sky.
+// such a sky picture path is written as the standard sky. A recent path
+// starting with a number, which the reader would take for the end of the
+// paths, is left out too (the program's paths are absolute and never do).
 QStringList PreferencesLines(const PreferencesRecord& record);
 
 struct PreferencesParse {
@@ -24,8 +26,11 @@ struct PreferencesParse {
 };
 
 // Reads the lines by position over the record, which holds the defaults.
-// Every value is stored as soon as it is read, so after a failure the values
-// before the failing line are the file's and the rest keep their defaults.
+// Every value is stored as soon as it is read, and the recent paths once
+// their block is whole, so after a failure the values before the failing
+// line are the file's and the rest (a recent list cut short among them) keep
+// their defaults. A recent-files count larger than the paths under it takes
+// the paths there are.
 // A value line without a number reads as 0, and reading goes on; values
 // that make no sense (a length or pen width of 0 among them) keep their
 // defaults, and a negative recent-files count is none. A file that ends too

@@ -166,6 +166,36 @@ TEST_F(AppPreferencesTest, ChangedSettingsSurviveARelaunch)
     EXPECT_EQ(app.DelayToStart, 3);
 }
 
+// The program's own file with its recent-files count made far too large, as
+// a hand edit or a damaged disk block leaves it: the recent menu lists the
+// two files and nothing else, every later value is the file's, and a
+// rewrite stores the same.
+TEST_F(AppPreferencesTest, OversizedRecentCountListsOnlyTheRecentFiles)
+{
+    OpenRecentModule_200& recents = OpenRecentModule_200::instance();
+    const QStringList paths{"/home/ann/Inits/run one.txt", "/home/ann/Inits/run two.txt"};
+    for (const QString& path : paths)
+        recents.AddRecent(path);
+    app.RotationP2 = 2.5;
+    app.DelayToStart = 3;
+    ASSERT_TRUE(app.WritePreferences());
+    QList<QByteArray> lines = Bytes(app.PrefFile).split('\n');
+    ASSERT_EQ(lines[13], "NbrRecents");
+    ASSERT_EQ(lines[14], "2");
+
+    for (const QByteArray count : {"2147483647", "99999999999", "1e300", "3"}) {
+        lines[14] = count;
+        PutBytes(app.PrefFile, lines.join('\n'));
+        Relaunch();
+        EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty()) << count.constData();
+        EXPECT_EQ(recents.FilePathName, paths) << count.constData();
+        EXPECT_EQ(app.RotationP2, 2.5) << count.constData();
+        EXPECT_EQ(app.DelayToStart, 3) << count.constData();
+        ASSERT_TRUE(app.WritePreferences());
+        EXPECT_EQ(Bytes(app.PrefFile).split('\n')[14], "2") << count.constData();
+    }
+}
+
 TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
 {
     const QByteArray handWritten =
@@ -283,7 +313,10 @@ TEST_F(AppPreferencesTest, TruncatedFileIsRewrittenFromWhatWasRead)
               PreferencesFileRead::Status::Ok);
     EXPECT_EQ(rewritten.Longueur, 140.0);
     EXPECT_EQ(rewritten.Orientation, 2);
-    EXPECT_EQ(rewritten.RecentPaths, (QStringList{"/a/one.txt", "/a/two.txt"}));
+    // The list ends with the file: cut short, it is not taken (the user's
+    // file is kept beside, whole).
+    EXPECT_EQ(rewritten.RecentPaths, QStringList());
+    EXPECT_EQ(OpenRecentModule_200::instance().FilePathName, QStringList());
     EXPECT_EQ(rewritten.SpaceCraft, 0);
 }
 

@@ -148,10 +148,13 @@ TEST(PreferencesFormat, RecentPathsAreWrittenOldestFirstAfterTheirCount)
     EXPECT_EQ(lines.mid(13, 5), (QStringList{"NbrRecents", "2", "/a.txt", "/b c.txt", "-1"}));
 }
 
-TEST(PreferencesFormat, PathsWithLineBreaksAreNeverWritten)
+// Paths the reader could not take back as they were: one with a line break,
+// which would shift every later line, and one starting with a number, which
+// would end the recent paths early.
+TEST(PreferencesFormat, PathsTheReaderCouldNotTakeBackAreNeverWritten)
 {
     PreferencesRecord rec = FirstLaunchRecord();
-    rec.RecentPaths = {"/a.txt", "/evil\nPrefsVersion", "/c.txt"};
+    rec.RecentPaths = {"/a.txt", "/evil\nPrefsVersion", "12 runs/b.txt", "/c.txt"};
     rec.SkyBackgroundIsStandard = false;
     rec.SkyPictAbsolutePath = "/sky\r.png";
     PreferencesRecord read;
@@ -338,15 +341,17 @@ TEST(PreferencesFormat, EmptyOrGarbageFailsAtTheStart)
 TEST(PreferencesFormat, TruncatedFileKeepsWhatWasReadBeforeTheEnd)
 {
     const QStringList full = PreferencesLines(ChangedRecord());
-    // Cut inside the recent paths: the first two paths are there.
+    // Cut inside the recent paths: the first two paths are there, but a
+    // list cut short is not the user's list, and none of it is taken.
     const QStringList cut = full.mid(0, 17);
     PreferencesRecord rec = FirstLaunchRecord();
+    rec.RecentPaths = {"/the/list/before.txt"};
     const PreferencesParse parse = Parse(cut, rec);
     EXPECT_FALSE(parse.ok);
     EXPECT_EQ(parse.failedLine, 18);
     EXPECT_EQ(rec.Longueur, 142.25);
     EXPECT_EQ(rec.MWTop, 230);
-    EXPECT_EQ(rec.RecentPaths, ChangedRecord().RecentPaths.mid(0, 2));
+    EXPECT_EQ(rec.RecentPaths, QStringList{"/the/list/before.txt"});
     EXPECT_EQ(rec.IndexDefaultRecent, -1);
     EXPECT_FALSE(rec.CheckAtStart);
     EXPECT_EQ(rec.SpaceCraft, 0);
@@ -454,36 +459,83 @@ TEST(PreferencesFormat, NoNumberInAnyValueLineIsAFailureThatKeepsTheDefaults)
     EXPECT_TRUE(Parse(oneNumber, rec).ok);
 }
 
-struct NegativeCountCase {
+struct RecentCountCase {
     const char* count;
-    int pathLinesLeft; // path lines still under the count
+    int pathLines; // the paths really under it
 };
 
-class PreferencesNegativeRecentCount : public ::testing::TestWithParam<NegativeCountCase> { };
+// The paths under a recent-files count that does not match them, read with
+// that count; the record written is the file's.
+PreferencesParse ParseWithRecentCount(const RecentCountCase& c, PreferencesRecord& written,
+                                      PreferencesRecord& rec)
+{
+    written = ChangedRecord();
+    written.RecentPaths = written.RecentPaths.mid(0, c.pathLines);
+    QStringList lines = PreferencesLines(written);
+    EXPECT_EQ(lines[13], "NbrRecents");
+    lines[14] = c.count;
+    rec = FirstLaunchRecord();
+    return Parse(lines, rec);
+}
+
+std::string RecentCountCaseName(const ::testing::TestParamInfo<RecentCountCase>& info)
+{
+    return "Count" + CaseName(info.param.count) + "With" + std::to_string(info.param.pathLines)
+        + "PathLines";
+}
+
+class PreferencesNegativeRecentCount : public ::testing::TestWithParam<RecentCountCase> { };
 
 // No recent file, and every later value from its own line.
 TEST_P(PreferencesNegativeRecentCount, MeansNoRecentFileAndReadingGoesOnAtTheRightLine)
 {
-    PreferencesRecord written = ChangedRecord();
-    written.RecentPaths = written.RecentPaths.mid(0, GetParam().pathLinesLeft);
-    QStringList lines = PreferencesLines(written);
-    ASSERT_EQ(lines[13], "NbrRecents");
-    lines[14] = GetParam().count;
-    PreferencesRecord rec = FirstLaunchRecord();
-    const PreferencesParse parse = Parse(lines, rec);
+    PreferencesRecord written;
+    PreferencesRecord rec;
+    const PreferencesParse parse = ParseWithRecentCount(GetParam(), written, rec);
     EXPECT_TRUE(parse.ok) << parse.failedLine << ": " << parse.reason.toStdString();
-    PreferencesRecord expected = written;
-    expected.RecentPaths.clear();
-    ExpectSameRecord(rec, expected);
+    written.RecentPaths.clear();
+    ExpectSameRecord(rec, written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PreferencesNegativeRecentCount,
-    ::testing::Values(NegativeCountCase{"-3", 0}, NegativeCountCase{"-3", 2},
-                      NegativeCountCase{"-1", 3}, NegativeCountCase{"-2147483648", 1},
-                      NegativeCountCase{"-1e999", 3}),
-    [](const auto& info) {
-        return "Count" + CaseName(info.param.count) + "With" + std::to_string(info.param.pathLinesLeft)
-            + "PathLines";
-    });
+    ::testing::Values(RecentCountCase{"-3", 0}, RecentCountCase{"-3", 2},
+                      RecentCountCase{"-1", 3}, RecentCountCase{"-2147483648", 1},
+                      RecentCountCase{"-1e999", 3}),
+    RecentCountCaseName);
+
+class PreferencesOversizedRecentCount : public ::testing::TestWithParam<RecentCountCase> { };
+
+// The paths there are, and every later value from its own line: no label or
+// value line is ever taken for a recent file.
+TEST_P(PreferencesOversizedRecentCount, TakesThePathsThereAreAndReadsOnAtTheRightLine)
+{
+    PreferencesRecord written;
+    PreferencesRecord rec;
+    const PreferencesParse parse = ParseWithRecentCount(GetParam(), written, rec);
+    EXPECT_TRUE(parse.ok) << parse.failedLine << ": " << parse.reason.toStdString();
+    ExpectSameRecord(rec, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PreferencesOversizedRecentCount,
+    ::testing::Values(RecentCountCase{"2147483647", 3}, RecentCountCase{"99999999999", 2},
+                      RecentCountCase{"1e300", 3}, RecentCountCase{"4", 3},
+                      RecentCountCase{"3", 2}, RecentCountCase{"1", 0}),
+    RecentCountCaseName);
+
+// A count larger than the lines left: the file ends among the paths, and
+// none of them is taken.
+TEST(PreferencesFormat, OversizedCountAtTheEndOfTheFileTakesNoPath)
+{
+    const QStringList lines = PreferencesLines(ChangedRecord()).mid(0, 17);
+    for (const char* count : {"4", "2147483647"}) {
+        QStringList cut = lines;
+        cut[14] = count;
+        PreferencesRecord rec = FirstLaunchRecord();
+        const PreferencesParse parse = Parse(cut, rec);
+        EXPECT_FALSE(parse.ok);
+        EXPECT_EQ(parse.failedLine, 18);
+        EXPECT_TRUE(rec.RecentPaths.isEmpty()) << rec.RecentPaths.join(", ").toStdString();
+    }
+}
 
 } // namespace

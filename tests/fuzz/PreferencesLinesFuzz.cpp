@@ -31,6 +31,33 @@ bool Usable(const PreferencesRecord& rec)
         && rec.Color3.isValid();
 }
 
+// The file as written with its recent-files count replaced.
+QStringList WithRecentCount(QStringList lines, const QString& count)
+{
+    constexpr int kCountLine = 14; // 0-based, under "NbrRecents"
+    lines[kCountLine] = count;
+    return lines;
+}
+
+// A count larger than the paths under it reads as the file was written, and
+// a file ending among its paths, whatever the count, keeps none of them.
+void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
+{
+    const auto paths = static_cast<std::int32_t>(rec.RecentPaths.size());
+    for (const QString& count : {QString::number(paths + 1), QStringLiteral("2147483647"),
+                                 QStringLiteral("99999999999"), QStringLiteral("1e300")}) {
+        PreferencesRecord back;
+        const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, count), back, 1);
+        FUZZ_CHECK(read.ok);
+        FUZZ_CHECK(PreferencesLines(back) == written);
+        for (qsizetype cut = 15; cut < 15 + paths; ++cut) {
+            PreferencesRecord cutShort;
+            FUZZ_CHECK(!ParsePreferencesLines(WithRecentCount(written, count).mid(0, cut), cutShort, 1).ok);
+            FUZZ_CHECK(cutShort.RecentPaths.isEmpty());
+        }
+    }
+}
+
 } // namespace
 
 // Any file read as the preferences, as the reader takes it: a file that is
@@ -38,7 +65,7 @@ bool Usable(const PreferencesRecord& rec)
 // whatever it stored, before a failure or after a whole read, is usable; a
 // file without a single number is refused and leaves every default. A
 // current-version file accepted is written as the program writes it and
-// read back the same.
+// read back the same, also with its recent-files count made too large.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -61,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.ok && again.version == 8);
     FUZZ_CHECK(PreferencesLines(back) == written);
     FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
+    CheckRecentCounts(written, rec);
     return 0;
 }
