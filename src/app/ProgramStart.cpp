@@ -9,8 +9,16 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
+
+void ProgramStart::PrepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 ProgramStart::ProgramStart()
 {
+    PrepareProcess();
     QApplication::setApplicationName(QStringLiteral("Orbivelle"));
     QApplication::setOrganizationName(QStringLiteral("Vantorelle"));
     QApplication::setApplicationVersion(App::VersionNumber());

@@ -15,6 +15,13 @@ class RunWindow;
 // apart. Needs a QApplication; one at a time.
 class ProgramStart {
 public:
+    // What the process needs before anything writes a file: past the
+    // file-size limit (ulimit -f) the kernel would end the program with
+    // SIGXFSZ in the middle of a save; ignored, the write fails with EFBIG
+    // and the save is reported like one on a full disk, the old file whole.
+    // main() calls it first; the constructor calls it too.
+    static void PrepareProcess();
+
     ProgramStart();
     ~ProgramStart();
     ProgramStart(const ProgramStart&) = delete;

@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv)
 {
+    ProgramStart::PrepareProcess();
     QApplication qtApp(argc, argv);
     ProgramStart program;
     program.PostOpen();
