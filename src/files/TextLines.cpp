@@ -2,6 +2,7 @@
 
 #include "files/FileErrorCode.h"
 #include "files/RegularFile.h"
+#include "files/WholeFileWriteSteps.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 
-#include <unistd.h>
 
 QStringList SplitTextLines(const QByteArray& bytes)
 {
@@ -97,7 +97,8 @@ bool AllBytesReachedTheFile(QSaveFile& file, const QByteArray& bytes)
         || file.error() != QFileDevice::NoError || file.size() != bytes.size())
         return false;
     // Some file systems only say at the sync that the data found no room.
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
+    // One that cannot sync at all (EINVAL, EROFS) has nothing more to say.
+    return WholeFileWriteSteps::Sync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
 }
 
 } // namespace
@@ -115,7 +116,7 @@ TextFileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
         return WriteFailed(FileErrorCodeOf(file, err, true));
     }
     errno = 0;
-    if (!file.commit())
+    if (!WholeFileWriteSteps::Commit(file))
         return WriteFailed(FileErrorCodeOf(file, errno, true));
     return TextFileWrite();
 }

@@ -8,6 +8,7 @@
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
 #include "files/ConditionsFormat.h"
+#include "files/WholeFileWriteSteps.h"
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/AnsweringDialogs.h"
@@ -19,10 +20,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -105,6 +109,42 @@ protected:
     {
         dialogs.answer = path;
         app.WriteInitialConditions();
+    }
+
+    // Writes the preferences, a conditions file and the picture over old
+    // files in the folder while the disk fails (from fail() to recover()):
+    // each keeps its old file whole, leaves nothing beside it and says so
+    // once, the first two with the system's cause.
+    void ExpectEveryWriterKeepsItsOldFileAndSaysItOnce(const QString& folder,
+                                                       const std::function<bool()>& fail,
+                                                       const std::function<void()>& recover)
+    {
+        const QString prefs = folder + "/MacPrefsOrbivelle.txt";
+        const QString conditions = folder + "/Inits.txt";
+        const QString picture = folder + "/SkyOrbivelle.jpg";
+        for (const QString& path : {prefs, conditions, picture})
+            WriteRawFile(path, "old " + path.toUtf8() + "\n");
+        const QString keptPrefFile = app.PrefFile;
+        app.PrefFile = prefs;
+        messages.shown.clear();
+        ASSERT_TRUE(fail());
+
+        EXPECT_FALSE(app.WritePreferences());
+        Save(conditions);
+        EXPECT_TRUE(app.MySaveImageJPG(picture, app.CreateImage()));
+        recover();
+        app.PrefFile = keptPrefFile;
+
+        for (const QString& path : {prefs, conditions, picture})
+            EXPECT_EQ(ReadRawFile(path), "old " + path.toUtf8() + "\n") << path.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+                  (QStringList{"Inits.txt", "MacPrefsOrbivelle.txt", "SkyOrbivelle.jpg"}));
+        ASSERT_EQ(messages.shown.size(), 3);
+        EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: Unknown error I/O"))
+            << messages.shown[0].text.toStdString();
+        EXPECT_TRUE(messages.shown[1].text.startsWith("Inits.txt: Unknown error I/O"))
+            << messages.shown[1].text.toStdString();
+        EXPECT_EQ(messages.shown[2].text, "Write error.(SkyOrbivelle.jpg)");
     }
 };
 
@@ -368,29 +408,28 @@ TEST_F(AppConditionsFilesTest, FullDiskKeepsEveryOldFileAndSaysItOnceEach)
         FullDisk disk(kind);
         if (!disk.ready)
             continue; // no tmpfs here: the size limit alone shows it
-        const QString prefs = disk.Path("MacPrefsOrbivelle.txt");
-        const QString conditions = disk.Path("Inits.txt");
-        const QString picture = disk.Path("SkyOrbivelle.jpg");
-        for (const QString& path : {prefs, conditions, picture})
-            WriteRawFile(path, "old " + path.toUtf8() + "\n");
-        const QString keptPrefFile = app.PrefFile;
-        app.PrefFile = prefs;
-        messages.shown.clear();
-        ASSERT_TRUE(disk.Fill(0));
+        ExpectEveryWriterKeepsItsOldFileAndSaysItOnce(
+            disk.Folder(), [&] { return disk.Fill(0); }, [&] { disk.Release(); });
+    }
+}
 
-        EXPECT_FALSE(app.WritePreferences());
-        Save(conditions);
-        EXPECT_TRUE(app.MySaveImageJPG(picture, app.CreateImage()));
-        disk.Release();
-        app.PrefFile = keptPrefFile;
-
-        for (const QString& path : {prefs, conditions, picture})
-            EXPECT_EQ(ReadRawFile(path), "old " + path.toUtf8() + "\n") << path.toStdString();
-        ASSERT_EQ(messages.shown.size(), 3);
-        EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: Unknown error I/O"))
-            << messages.shown[0].text.toStdString();
-        EXPECT_TRUE(messages.shown[1].text.startsWith("Inits.txt: Unknown error I/O"))
-            << messages.shown[1].text.toStdString();
-        EXPECT_EQ(messages.shown[2].text, "Write error.(SkyOrbivelle.jpg)");
+// A disk that fails only at the last steps of a save: the sync of the
+// written bytes, or the rename of the finished file over the old one.
+TEST_F(AppConditionsFilesTest, FailingSyncOrRenameKeepsEveryOldFileAndSaysItOnceEach)
+{
+    const std::function<void()> failingSteps[] = {
+        [] { WholeFileWriteSteps::Sync = [](int) { errno = EIO; return -1; }; },
+        [] { WholeFileWriteSteps::Sync = [](int) { errno = ENOSPC; return -1; }; },
+        [] { WholeFileWriteSteps::Commit = [](QSaveFile&) { errno = EIO; return false; }; },
+    };
+    for (const auto& failStep : failingSteps) {
+        QTemporaryDir folder;
+        ExpectEveryWriterKeepsItsOldFileAndSaysItOnce(
+            folder.path(),
+            [&] {
+                failStep();
+                return true;
+            },
+            [] { WholeFileWriteSteps::Reset(); });
     }
 }

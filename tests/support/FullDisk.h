@@ -51,6 +51,7 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
+    QString Folder() const { return m_folder; }
     QString Path(const QString& name) const { return m_folder + u'/' + name; }
 
     // False when the room could not be taken away.
