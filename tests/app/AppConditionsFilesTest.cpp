@@ -210,7 +210,7 @@ TEST_F(AppConditionsFilesTest, LoadRecordsTheFileAndRewritesThePreferences)
     Save(path);
     ASSERT_TRUE(app.LoadCI(path));
     ASSERT_TRUE(app.LoadCI(path));
-    EXPECT_EQ(app.CondFileName, "Figure");
+    EXPECT_EQ(app.CondFileName, "Figure.eight");
     const OpenRecentModule_200& recent = OpenRecentModule_200::instance();
     EXPECT_EQ(recent.FilePathName, QStringList{path}); // once, as the newest
     EXPECT_TRUE(ReadRawFile(app.PrefFile).contains(path.toUtf8()));
