@@ -54,6 +54,38 @@ TEST(ReadmeCommands, RunBuildsTheApplicationAloneThenStartsIt)
     EXPECT_EQ(calls[2], QStringLiteral("started"));
 }
 
+// The README's example of one test run alone, run as written from the build
+// folder: it must run a test, not pass on a filter that matches none.
+TEST(ReadmeCommands, SingleTestExampleRunsATest)
+{
+    const QString readme = QString::fromUtf8(ReadAll(QStringLiteral(ORBIVELLE_SOURCE_DIR "/README.md")));
+    static const QRegularExpression example(QStringLiteral(
+        "^ {4}QT_QPA_PLATFORM=offscreen build/(tests/\\S+) --gtest_filter='([^']+)'$"),
+        QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator examples = example.globalMatch(readme);
+    ASSERT_TRUE(examples.hasNext()) << "the README shows no single-test command";
+    while (examples.hasNext()) {
+        const QRegularExpressionMatch match = examples.next();
+        const QString program = QStringLiteral(ORBIVELLE_BINARY_DIR "/") + match.captured(1);
+        const QString filter = match.captured(2);
+        SCOPED_TRACE(match.captured(0).toStdString());
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.setProcessEnvironment(env);
+        run.start(program, {QStringLiteral("--gtest_filter=") + filter});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString output = QString::fromUtf8(run.readAllStandardOutput());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+        static const QRegularExpression passed(QStringLiteral("^\\[  PASSED  \\] (\\d+) tests?\\.$"),
+                                               QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch count = passed.match(output);
+        ASSERT_TRUE(count.hasMatch()) << output.toStdString();
+        EXPECT_GE(count.captured(1).toInt(), 1) << "the filter matches no test";
+    }
+}
+
 // Every name CTest lists is made of words: no printed parameter value, whose
 // raw bytes change from build to build, and no bare case number.
 TEST(ReadmeCommands, TestNamesAreStableWords)
