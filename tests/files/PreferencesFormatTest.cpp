@@ -462,6 +462,11 @@ TEST(PreferencesFormat, NoNumberInAnyValueLineIsAFailureThatKeepsTheDefaults)
 struct RecentCountCase {
     const char* count;
     int pathLines; // the paths really under it
+
+    friend void PrintTo(const RecentCountCase& c, std::ostream* os)
+    {
+        *os << "count " << c.count << " over " << c.pathLines << " path lines";
+    }
 };
 
 // The paths under a recent-files count that does not match them, read with
