@@ -220,6 +220,8 @@ TEST_F(ShellTest, BodyEditorAfterStepsKeepsInitialConditions)
     App::instance().EditBody(0);
     EXPECT_EQ(window.Body[0].PPos, TPtDbl(3, 3));
     EXPECT_FALSE(window.Calls.contains("ResetCI"));
+    // A new motion: the search for its period starts from here.
+    EXPECT_EQ(window.Calls.last(), "RestartPeriodSearch");
 }
 
 TEST_F(ShellTest, BodyEditorNewRadiusResizesThePicture)
@@ -237,6 +239,7 @@ TEST_F(ShellTest, BodyEditorNewRadiusResizesThePicture)
     EXPECT_TRUE(window.Calls.contains("ResizePlanet 2 144"));
     EXPECT_DOUBLE_EQ(window.Body[2].Radius, 1.5);
     EXPECT_FALSE(window.Calls.contains("ResetCI"));
+    EXPECT_FALSE(window.Calls.contains("RestartPeriodSearch"));
 }
 
 TEST_F(ShellTest, BodyPressOpensTheEditorLaterAndPausesTheRun)

@@ -206,6 +206,73 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlyStepsCase{"FigureEightAtTinyStep", &MW::StartChenciner, 0.0002}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What reading a conditions file leaves: a star of one solar mass with two
+// light planets on circular orbits of periods 2 pi and 4 pi, fixed step 0.01,
+// in a sky 4 units wide. The star moves far less than a pixel.
+void ReadStarWithTwoLightPlanets()
+{
+    DataPlanets& data = dataPlanets();
+    data.InitCriss();
+    const double inner = 1.0;
+    const double outer = std::cbrt(4.0); // (4 pi / 2 pi)^(2/3)
+    const double light = 1e-6;
+    const double vInner = 1.0 / std::sqrt(inner);
+    const double vOuter = 1.0 / std::sqrt(outer);
+    data.xInit = {0.0, 0.0, inner, 0.0, -outer, 0.0,
+                  0.0, -light * (vInner - vOuter), 0.0, vInner, 0.0, -vOuter};
+    data.Masse = {1.0, light, light, 0.0};
+    data.MethodeDeCalcul = 0;
+    data.PasInitial = 0.01;
+    runState().Pas = 0.01;
+    data.SkyWidth = 4.0;
+    App::instance().CondFileName = "Star and two planets";
+}
+
+class RunStepFoundPeriod;
+
+struct FoundPeriodCase {
+    const char* name;
+    void (RunStepFoundPeriod::*start)();
+    double lowest;
+    double highest;
+};
+
+class RunStepFoundPeriod : public RunModelFixture, public ::testing::WithParamInterface<FoundPeriodCase> {
+public:
+    void StartFigureEightAtHundredth()
+    {
+        answerDialog = FixedStepOfHundredth;
+        mw->StartChenciner();
+    }
+    void StartStarWithTwoLightPlanets()
+    {
+        ReadFileWith([] {
+            ReadStarWithTwoLightPlanets();
+            return true;
+        });
+        mw->StartFromFile();
+    }
+};
+
+TEST_P(RunStepFoundPeriod, IsTheTimeOfTheFirstReturn)
+{
+    const FoundPeriodCase& c = GetParam();
+    (this->*c.start)();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic || mw->Run.Time > 16.0; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic) << "searched to T = " << mw->Run.Time;
+    EXPECT_GE(mw->Run.Period, c.lowest);
+    EXPECT_LE(mw->Run.Period, c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, RunStepFoundPeriod,
+    ::testing::Values(
+        FoundPeriodCase{"FigureEightAtHundredth", &RunStepFoundPeriod::StartFigureEightAtHundredth, 6.29, 6.36},
+        // Periods 2 pi and 4 pi: together back at 4 pi = 12.566.
+        FoundPeriodCase{"StarWithTwoLightPlanets", &RunStepFoundPeriod::StartStarWithTwoLightPlanets, 12.54, 12.57}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunStep, PythagoreanRunEndsWithEveryBodyOutsideAndOneQuestion)
 {
     mw->StartPythagore();
