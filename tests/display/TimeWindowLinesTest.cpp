@@ -92,6 +92,34 @@ TEST_F(TimeWindowLinesTest, ALanguageChangeRenamesTheLinesOfARunJustSetUp)
     SetLanguage(0);
 }
 
+// What a new run or a move of the mouse off the sky cleared stays cleared
+// through a change of language: the old run's period, the mouse line.
+TEST_F(TimeWindowLinesTest, ALanguageChangeBringsNoClearedLineBack)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic);
+    Ticks(1);
+    mw->ShowHeldStep();
+    ASSERT_FALSE(timeWindow().LabelPeriode()->text().isEmpty());
+    timeWindow().show();
+    SimpleScale(*mw);
+    mw->Win_MouseMove(550, 200);
+    ASSERT_FALSE(timeWindow().STMousePos()->text().isEmpty());
+
+    // A new run: no period, no mouse position yet.
+    mw->StartChenciner();
+    for (const int language : {2, 1, 0}) {
+        SetLanguage(language);
+        EXPECT_TRUE(timeWindow().LabelPeriode()->text().isEmpty()) << language;
+        EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion) << language;
+        EXPECT_TRUE(timeWindow().STMousePos()->text().isEmpty()) << language;
+    }
+    timeWindow().hide();
+}
+
 // Conditions read from a file are named by the file, in every language.
 TEST_F(TimeWindowLinesTest, AFilesNameStaysThroughALanguageChange)
 {
