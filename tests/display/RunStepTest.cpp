@@ -235,6 +235,8 @@ struct FoundPeriodCase {
     void (RunStepFoundPeriod::*start)();
     double lowest;
     double highest;
+
+    friend void PrintTo(const FoundPeriodCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RunStepFoundPeriod : public RunModelFixture, public ::testing::WithParamInterface<FoundPeriodCase> {

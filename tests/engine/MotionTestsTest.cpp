@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct DepartureCase {
     const char* name;
     std::vector<std::array<TPt, 3>> frames;
     bool periodic;
+
+    friend void PrintTo(const DepartureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CheckIfPeriodicDepartures : public ::testing::TestWithParam<DepartureCase> {};
