@@ -95,6 +95,9 @@ void App::EditBody(int body)
         w->ResetCI();
     w->LoadStateFromBodies();
     w->PlaceBodies();
+    // A new motion: whatever period the old one had says nothing about it.
+    if (changed)
+        w->RestartPeriodSearch();
     RadudBasic::instance().CalculConditionsHaveChanged = true;
     UpdateMenus();
 }

@@ -249,6 +249,11 @@ void MainWindowLink::ResetCI()
     m_window.ResetCI();
 }
 
+void MainWindowLink::RestartPeriodSearch()
+{
+    m_window.RestartPeriodSearch();
+}
+
 void MainWindowLink::LoadStateFromBodies()
 {
     std::vector<double>& yn = rungeMod().yn;

@@ -60,6 +60,7 @@ public:
     void ResetCI() override;
     void LoadStateFromBodies() override;
     void PlaceBodies() override;
+    void RestartPeriodSearch() override;
 
     ConditionsTrajectory Trajectory(int body) const override;
     void SetTrajectory(int body, const ConditionsTrajectory& style) override;

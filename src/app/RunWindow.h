@@ -78,6 +78,9 @@ public:
     virtual void LoadStateFromBodies() = 0;
     // Pos from PPos through the scale, sprites placed, LastPos = Pos.
     virtual void PlaceBodies() = 0;
+    // The motion was changed: the search for a periodic motion starts again
+    // from the bodies' present places.
+    virtual void RestartPeriodSearch() = 0;
 
     // The conditions files: the trajectory style of body 0 to 2, and a style
     // read from a file given to a body (a style without Visible keeps the

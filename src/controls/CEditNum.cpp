@@ -32,6 +32,7 @@ void CEditNum::SetValue(double value)
     writeText(FieldRealText(value, AFormat));
     m_limits.hasMax = false;
     m_limits.hasMin = false;
+    ShowRangeColour();
 }
 
 void CEditNum::SetValue(int value)
@@ -41,12 +42,14 @@ void CEditNum::SetValue(int value)
     writeText(FieldWholeText(m_value));
     m_limits.hasMax = false;
     m_limits.hasMin = false;
+    ShowRangeColour();
 }
 
 void CEditNum::SetMinValue(double limit)
 {
     m_limits.min = limit;
     m_limits.hasMin = true;
+    ShowRangeColour();
 }
 
 void CEditNum::SetMinValue(int limit)
@@ -58,6 +61,7 @@ void CEditNum::SetMaxValue(double limit)
 {
     m_limits.max = limit;
     m_limits.hasMax = true;
+    ShowRangeColour();
 }
 
 void CEditNum::SetMaxValue(int limit)
@@ -149,6 +153,16 @@ void CEditNum::setRed(bool red)
     palette.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     palette.setColor(QPalette::Base, QColor(255, 255, 255));
     m_ef->setPalette(palette);
+}
+
+bool CEditNum::IsOutsideLimits(double v) const
+{
+    return (m_limits.hasMin && v < m_limits.min) || (m_limits.hasMax && v > m_limits.max);
+}
+
+void CEditNum::ShowRangeColour()
+{
+    setRed(IsOutsideLimits(m_value));
 }
 
 QString CEditNum::numberText(double v) const

@@ -17,7 +17,9 @@ class QLineEdit;
 // operations clamp to the limits.
 //
 // Owners set a field up in this order: Resize, AFormat, SetValue, the limits
-// (SetValue clears them), SetStep, SetLangage.
+// (SetValue clears them), SetStep, SetLangage. A value set, or limits given,
+// show the text in black, or in red when the value is outside the limits,
+// silently: red never outlives its cause.
 class CEditNum : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +75,9 @@ private:
     void step(double signedStep);
     void writeText(const QString& text);
     void setRed(bool red);
+    bool IsOutsideLimits(double v) const;
+    // Red exactly when the value held is outside the limits; no message.
+    void ShowRangeColour();
     void checkRange(double v);
     bool firstCharacterFits(const QString& text) const;
     QString numberText(double v) const;

@@ -143,6 +143,10 @@ public:
     void StartFromFile();
     void ModifyCalculConditions();
     void ResetCI();
+    // The motion was changed (a body edited, new conditions): the search for
+    // a periodic motion starts again from the bodies' present places, as at
+    // a set-up, and the time window says so.
+    void RestartPeriodSearch();
     void LaunchPlanets(bool fileWasRead);
     // Ends the step in flight, if any: whatever it still has to do belongs
     // to a run that is gone (Stop).
@@ -189,6 +193,9 @@ private:
     // Body i when it has a sprite.
     TPlanet* BodyWithSprite(std::int32_t i);
     void AskWhetherToGoOn();
+    // The bodies' present places become the start the periodicity search
+    // compares with.
+    void StartPeriodSearchHere();
     // Stacks the time window's lines for a new run under the conditions'
     // title: a preset's name (a member of the texts) or a file's name.
     template <typename Title>

@@ -105,15 +105,20 @@ void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
 {
     DataPlanets& data = dataPlanets();
     bool changed = false;
-    if (dialog.MethodeDeCalcul != data.MethodeDeCalcul) {
+    const bool methodChanged = dialog.MethodeDeCalcul != data.MethodeDeCalcul;
+    if (methodChanged) {
         data.MethodeDeCalcul = dialog.MethodeDeCalcul;
         changed = true;
     }
     if (dialog.PasInitial != data.PasInitial && IsUsablePositive(dialog.PasInitial)) {
         data.PasInitial = dialog.PasInitial;
-        Run.Pas = data.PasInitial;
         changed = true;
     }
+    // The run goes on at the step the dialog showed: a new one, or the
+    // initial step of a newly chosen method (not the step the adaptive
+    // method happened to reach).
+    if (changed)
+        Run.Pas = data.PasInitial;
     // The fields warn about a value outside their range but still hand it
     // back; one that cannot be run with is not taken.
     if (dialog.SkyWidth != data.SkyWidth && IsUsablePositive(dialog.SkyWidth)) {
@@ -150,8 +155,10 @@ void MW::ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore)
         ChangeSkyWidth(skyWidthBefore, dialog);
     radud().CalculConditionsHaveChanged = true;
     emit menusNeedUpdate();
-    if (changed)
+    if (changed) {
         ResetCI();
+        RestartPeriodSearch();
+    }
 }
 
 void MW::ChangeSkyWidth(double oldWidth, const CIModifDlg& dialog)

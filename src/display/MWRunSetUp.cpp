@@ -1,6 +1,7 @@
 #include "display/MW.h"
 
 #include "display/CompteurWin.h"
+#include "display/FramePacedCall.h"
 #include "display/RepaintPacer.h"
 #include "engine/MotionTests.h"
 #include "engine/RungeMod.h"
@@ -53,16 +54,12 @@ void MW::SetInitialsConditions()
         Planet[i].PPos.Set(data.xInit[2 * i], data.xInit[2 * i + 1]);
     for (std::size_t i = 0; i < bodies; ++i)
         Planet[i].VVit.Set(data.xInit[kVelocityOffset + 2 * i], data.xInit[kVelocityOffset + 2 * i + 1]);
-    Run.PosInit.assign(kBodyCount, TPt());
-    Run.PPosInit.assign(kBodyCount, TPtDbl());
     for (std::size_t i = 0; i < bodies; ++i) {
         TPlanet& body = Planet[i];
         body.Pos = body.PPos.Scale(*Echelle);
         body.LastPos.Set(body.Pos);
-        Run.PPosInit[i].Set(body.PPos);
-        Run.PosInit[i].Set(body.Pos);
     }
-    ResetDepartures(Run);
+    StartPeriodSearchHere();
 
     RungeMod& rk = rungeMod();
     rk.InitRunge();
@@ -83,6 +80,31 @@ void MW::SetInitialsConditions()
     Run.AlreadyPosted = false;
 }
 
+void MW::StartPeriodSearchHere()
+{
+    std::array<TPt, kBodyCount> pos{};
+    std::array<TPtDbl, kBodyCount> worldPos{};
+    for (std::size_t i = 0; i < pos.size() && i < Planet.size(); ++i) {
+        worldPos[i] = Planet[i].PPos;
+        if (Echelle)
+            pos[i] = Planet[i].PPos.Scale(*Echelle);
+    }
+    StartPeriodSearch(Run, pos, worldPos);
+}
+
+void MW::RestartPeriodSearch()
+{
+    if (Run.Mode != 1 || Planet.size() < static_cast<std::size_t>(kBodyCount))
+        return;
+    // Lines held from a step of the motion before the change must not bring
+    // its period back.
+    m_stepShow->CallPending();
+    StartPeriodSearchHere();
+    CompteurWin& window = CompteurWin::instance();
+    window.Lines().ShowSearchAgain();
+    window.StackLines();
+}
+
 template <typename Title>
 void MW::LayOutTimeWindow(const Title& conditionTitle)
 {
@@ -90,6 +112,9 @@ void MW::LayOutTimeWindow(const Title& conditionTitle)
     // The run rewrites the time every step; the window shows it once a frame.
     RepaintPacer::Pace(window);
     window.StackLines();
+    // The new run's own time goes with its name: the dialog that follows
+    // must not show the old run's time beside it.
+    window.Lines().ShowTime(0.0, false);
     window.Lines().ShowConditions(conditionTitle);
     window.Lines().ClearMousePosition();
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr double kDaysPerYear = 365.25;
+
 // The pixel centres of a run's three bodies.
 std::array<TPt, kBodyCount> RunBodyPositions(const std::vector<TPlanet>& bodies)
 {
@@ -90,6 +92,10 @@ void MW::StopAfterFailedStep()
 {
     m_timer->stop();
     Run.TimerMayGo = false;
+    // The time window shows where the run stopped and the step it could not
+    // make, even when no step was made before.
+    m_timeTexts.Hold(RunTimeFigures{Run.Time, Run.MotionIsPeriodic, Run.Period, kDaysPerYear * Run.Pas}, RunCounter);
+    ShowHeldStep();
     const InterfaceTexts& texts = radud().texts();
     userMessages().warning(texts.Warning + QStringLiteral(" !"), texts.StepFailedStr);
 }
@@ -154,7 +160,9 @@ void MW::WriteTimeWindow()
             NoteDepartures(Run, RunBodyPositions(Planet));
     }
     const std::int32_t method = dataPlanets().MethodeDeCalcul;
-    const double days = method == 0 ? 365.25 * Run.Pas : method == 1 ? 365.25 * rungeMod().NextStep : 0.0;
+    const double days = method == 0   ? kDaysPerYear * Run.Pas
+                      : method == 1 ? kDaysPerYear * rungeMod().NextStep
+                                    : 0.0;
     // The periodicity as it stood before this step's check, whose lines
     // follow with the next step.
     m_timeTexts.Hold(RunTimeFigures{Run.Time, periodicBefore, Run.Period, days}, RunCounter);

@@ -32,14 +32,19 @@ void TimeWindowLines::ShowTime(double time, bool plural)
 
 void TimeWindowLines::ShowSearch()
 {
-    m_periodicity = Periodicity::Searching;
-    m_period.reset();
+    ShowSearchAgain();
     m_stepDays.reset();
     m_conditions.reset();
-    WritePeriodicity();
-    m_window.LabelPeriode()->clear();
     m_window.LabelPas()->clear();
     m_window.LabelCondition()->clear();
+}
+
+void TimeWindowLines::ShowSearchAgain()
+{
+    m_periodicity = Periodicity::Searching;
+    m_period.reset();
+    WritePeriodicity();
+    m_window.LabelPeriode()->clear();
 }
 
 void TimeWindowLines::ShowPeriod(double period)

@@ -25,6 +25,9 @@ public:
     // A run is set up: the search for a periodic motion, and no period, step
     // or conditions yet.
     void ShowSearch();
+    // The search starts again (the motion was changed): no period; the
+    // step and the conditions stay.
+    void ShowSearchAgain();
     // The motion is periodic with this period (in years).
     void ShowPeriod(double period);
     // The integration step in days.

@@ -46,6 +46,16 @@ void ResetDepartures(RunState& run)
     run.LeftStart.assign(run.PosInit.size(), false);
 }
 
+void StartPeriodSearch(RunState& run, std::span<const TPt> pos, std::span<const TPtDbl> worldPos)
+{
+    run.PosInit.assign(pos.begin(), pos.end());
+    run.PPosInit.assign(worldPos.begin(), worldPos.end());
+    ResetDepartures(run);
+    run.MotionIsPeriodic = false;
+    run.Period = 0.0;
+    run.SearchStart = run.Time;
+}
+
 void NoteDepartures(RunState& run, std::span<const TPt> pos)
 {
     const std::size_t n = std::min({pos.size(), run.PosInit.size(), run.LeftStart.size()});
@@ -58,17 +68,15 @@ void NoteDepartures(RunState& run, std::span<const TPt> pos)
 bool CheckIfPeriodic(RunState& run, std::span<const TPt> pos)
 {
     NoteDepartures(run, pos);
-    // A body without a departure record has never been seen leaving.
-    if (run.LeftStart.size() < pos.size())
+    // The configuration must have left its start, or bodies starting at rest
+    // would be "back" at once; one body away is enough, since a heavy body
+    // with light companions may never move 5 pixels at all.
+    if (std::none_of(run.LeftStart.begin(), run.LeftStart.end(), [](bool left) { return left; }))
         return false;
-    for (std::size_t i = 0; i < pos.size(); ++i) {
-        if (!run.LeftStart[i])
-            return false;
-    }
     if (!AllBodiesBackAtStart(pos, run.PosInit))
         return false;
     run.MotionIsPeriodic = true;
-    run.Period = run.Time;
+    run.Period = run.Time - run.SearchStart;
     return true;
 }
 

@@ -106,6 +106,7 @@ public:
     void ResetCI() override { Calls << "ResetCI"; }
     void LoadStateFromBodies() override { Calls << "LoadStateFromBodies"; }
     void PlaceBodies() override { Calls << "PlaceBodies"; }
+    void RestartPeriodSearch() override { Calls << "RestartPeriodSearch"; }
     ConditionsTrajectory Trajectory(int i) const override { return Styles[i]; }
     void SetTrajectory(int i, const ConditionsTrajectory& s) override
     {

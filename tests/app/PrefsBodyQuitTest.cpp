@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QMap>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <limits>
@@ -80,22 +82,33 @@ TEST_F(ShellTest, PrefsOkDuringARunRedrawsTheSkyOnlyWhenItsPictureChanged)
 {
     DialogHooks hooks;
     window.RunMode = 1;
-    window.Sky = QImage(4, 4, QImage::Format_RGB32);
-    window.Sky.fill(Qt::black);
+    const QImage black = [] {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        return picture;
+    }();
+    // The user's own sky picture, on disk and shown.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ownSky = folder.filePath(QStringLiteral("own sky.png"));
+    ASSERT_TRUE(black.save(ownSky));
     App& app = App::instance();
     const struct {
         const char* name;
+        bool ownSkyShown;
         std::function<void(PrefsDlg&)> user;
         QStringList calls;
     } rows[] = {
         // Redrawing would erase the trajectories drawn so far.
-        {"nothing changed", [](PrefsDlg&) {}, {}},
-        {"other settings changed", [](PrefsDlg& dlg) { dlg.Spacecraft = 3; dlg.PenSize2 = 5; }, {}},
-        {"the user's sky chosen, its file gone", [](PrefsDlg& dlg) {
+        {"nothing changed", false, [](PrefsDlg&) {}, {}},
+        {"other settings changed", false, [](PrefsDlg& dlg) { dlg.Spacecraft = 3; dlg.PenSize2 = 5; }, {}},
+        {"the user's own sky, nothing changed", true, [](PrefsDlg&) {}, {}},
+        {"the user's own sky, other settings changed", true, [](PrefsDlg& dlg) { dlg.PenSize1 = 3; }, {}},
+        {"the user's sky chosen, its file gone", false, [](PrefsDlg& dlg) {
              dlg.SkyBackgroundIsStandard = false;
              dlg.SkyPictAbsolutePath = QStringLiteral("/nonexistent/sky.png");
          }, {"DoResize"}},
-        {"a picture picked while open", [&](PrefsDlg&) {
+        {"a picture picked while open", false, [&](PrefsDlg&) {
              QImage other(4, 4, QImage::Format_RGB32);
              other.fill(Qt::red);
              window.Sky = other;
@@ -103,16 +116,22 @@ TEST_F(ShellTest, PrefsOkDuringARunRedrawsTheSkyOnlyWhenItsPictureChanged)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        app.SkyBackgroundIsStandard = true;
-        app.SkyPictAbsolutePath.clear();
+        app.SkyBackgroundIsStandard = !row.ownSkyShown;
+        app.SkyPictAbsolutePath = row.ownSkyShown ? ownSky : QString();
+        window.Sky = black;
         window.Calls.clear();
         PrefsDlg::ShowModalHook = [&](PrefsDlg& dlg) {
             row.user(dlg);
             dlg.Ok = true;
         };
+        const QSignalSpy reads(&app, &App::skyPictureLoaded);
         app.DoPrefs();
         EXPECT_EQ(window.Calls, row.calls);
+        if (row.calls.isEmpty())
+            EXPECT_EQ(reads.count(), 0) << "the sky picture was read again";
     }
+    app.SkyBackgroundIsStandard = true;
+    app.SkyPictAbsolutePath.clear();
 }
 
 TEST_F(ShellTest, PrefsOkTakesTheReferenceLengthAndItsScale)
@@ -220,6 +239,8 @@ TEST_F(ShellTest, BodyEditorAfterStepsKeepsInitialConditions)
     App::instance().EditBody(0);
     EXPECT_EQ(window.Body[0].PPos, TPtDbl(3, 3));
     EXPECT_FALSE(window.Calls.contains("ResetCI"));
+    // A new motion: the search for its period starts from here.
+    EXPECT_EQ(window.Calls.last(), "RestartPeriodSearch");
 }
 
 TEST_F(ShellTest, BodyEditorNewRadiusResizesThePicture)
@@ -237,6 +258,7 @@ TEST_F(ShellTest, BodyEditorNewRadiusResizesThePicture)
     EXPECT_TRUE(window.Calls.contains("ResizePlanet 2 144"));
     EXPECT_DOUBLE_EQ(window.Body[2].Radius, 1.5);
     EXPECT_FALSE(window.Calls.contains("ResetCI"));
+    EXPECT_FALSE(window.Calls.contains("RestartPeriodSearch"));
 }
 
 TEST_F(ShellTest, BodyPressOpensTheEditorLaterAndPausesTheRun)

@@ -174,7 +174,7 @@ TEST_F(CEditNumTest, ValueOnALimitPassesAndEmptyTextReadsZero)
     EXPECT_EQ(events(spy), QList<double>{0.0});
 }
 
-TEST_F(CEditNumTest, SetValueClearsLimitsRaisesNothingAndKeepsTheColour)
+TEST_F(CEditNumTest, SetValueClearsLimitsRaisesNothingAndShowsTheValueInBlack)
 {
     QSignalSpy spy(&field, &CEditNum::TextFieldChanged);
     field.SetMinValue(5.0);
@@ -186,9 +186,33 @@ TEST_F(CEditNumTest, SetValueClearsLimitsRaisesNothingAndKeepsTheColour)
     type("3");
     EXPECT_TRUE(field.TextIsRed());
     field.SetValue(0.5);
-    EXPECT_TRUE(field.TextIsRed());
+    EXPECT_FALSE(field.TextIsRed());
     EXPECT_EQ(field.EF()->text(), ".5");
     EXPECT_EQ(spy.count(), 1);
+}
+
+// A field set up anew (value, then limits) is red exactly when its value is
+// outside the limits, whatever it showed before, and says nothing.
+TEST_F(CEditNumTest, ASetUpShowsRedOnlyAValueOutsideTheLimits)
+{
+    const struct {
+        double value;
+        bool red;
+    } rows[] = {{0.5, false}, {1.0, false}, {10.0, false}, {0.25, true}, {12.0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        field.SetValue(0.0);
+        field.SetMaxValue(1.0);
+        field.EF()->clear();
+        type("20");
+        ASSERT_TRUE(field.TextIsRed());
+        messages.clear();
+        field.SetValue(row.value);
+        field.SetMinValue(0.5);
+        field.SetMaxValue(10.0);
+        EXPECT_EQ(field.TextIsRed(), row.red);
+        EXPECT_TRUE(messages.isEmpty());
+    }
 }
 
 TEST_F(CEditNumTest, RealStepRoundsTheTextAndKeepsTheUnroundedValue)

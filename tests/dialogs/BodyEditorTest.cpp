@@ -386,6 +386,37 @@ TEST_F(BodyEditorTest, OkHandsTheFieldsBackAndCancelLeavesIsOkFalse)
     EXPECT_FALSE(dlg.IsOk);
 }
 
+// A position typed beyond its range is red; the next press on any body
+// shows that body's values in black, unless one is out of range (the sky is
+// 40 wide: positions within 20).
+TEST_F(BodyEditorTest, TheNextShowingIsRedOnlyWhereAValueIsOutOfRange)
+{
+    const struct {
+        const char* name;
+        TPtDbl position;
+        bool xRed;
+    } rows[] = {{"InRange", TPtDbl(-4.0, 2.0), false}, {"XOutOfRange", TPtDbl(25.0, 2.0), true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Type(window.CombiEditNumLR1(), "30");
+        ASSERT_TRUE(window.CombiEditNumLR1()->EditNumC()->TextIsRed());
+        window.PBCancel_Action();
+        CIWinDlg other = dlg;
+        other.Index = 2;
+        other.XPPos = row.position;
+        window.Bind(&other);
+        window.Event_Activate();
+        EXPECT_EQ(window.CombiEditNumLR1()->EditNumC()->TextIsRed(), row.xRed);
+        const std::vector<CombiEditNum*> others{window.CombiEditNumUD1(), window.CombiEditNumLR2(),
+                                                window.CombiEditNumUD2(), window.CombiEditNumStd1(),
+                                                window.CombiEditNumStd2()};
+        for (CombiEditNum* field : others)
+            EXPECT_FALSE(field->EditNumC()->TextIsRed()) << field->objectName().toStdString();
+        window.Bind(&dlg);
+        window.Event_Activate();
+    }
+}
+
 TEST_F(BodyEditorTest, OkWithoutEditReturnsWhatTheCallerGave)
 {
     const CIWinDlg given = dlg;

@@ -22,6 +22,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -422,6 +423,60 @@ TEST_F(ConditionsDialog, DesignStateBeforeTheFirstShowing)
     EXPECT_FALSE(window->Styles().Box(0)->isChecked());
     EXPECT_TRUE(window->Styles().Box(2)->isChecked());
     EXPECT_TRUE(window->PBOk()->isDefault());
+}
+
+// Red says a value is out of range, and only while it is: the next showing
+// of the shared dialog, after Escape or Cancel, with the same values or
+// another run's, shows its values in black unless they are out of range.
+TEST_F(DialogsTest, EachShowingShowsRedOnlyTheValuesOutOfRange)
+{
+    const struct {
+        const char* name;
+        CEditNum* (CIModifWindow::*typedIn)() const;
+        const char* typed;
+        bool pressOk;          // OK refuses the value, then Cancel
+        double secondSkyWidth; // the next showing's sky width
+        bool skyRed;           // at the next showing
+    } rows[] = {
+        {"StepOfTwo", &CIModifWindow::CEFStep, "2", false, 3.0, false},
+        {"SkyWidthOfZero", &CIModifWindow::CEFSkySize, "0", true, 15.0, false},
+        {"SkyWidthLoadedOutOfRange", &CIModifWindow::CEFSkySize, "50", false, 2000.0, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Filled before each showing, as the main window does.
+        CIModifDlg& shared = CIModifDlg::instance();
+        const auto fill = [&shared](double skyWidth) {
+            shared.MethodeDeCalcul = 1;
+            shared.PasInitial = 0.01;
+            shared.PasMaximum = 0.05;
+            shared.Xerror = 1e-7;
+            shared.SkyWidth = skyWidth;
+        };
+        fill(2.5);
+        CIModifWindow::ExecHook = [&row](CIModifWindow& window) {
+            CEditNum* field = (window.*row.typedIn)();
+            field->EF()->selectAll();
+            QTest::keyClicks(field->EF(), row.typed);
+            if (row.pressOk)
+                QTest::mouseClick(window.PBOk(), Qt::LeftButton);
+            QTest::keyClick(&window, Qt::Key_Escape);
+        };
+        shared.ShowModal();
+        ASSERT_FALSE(shared.IsOk);
+
+        fill(row.secondSkyWidth);
+        std::vector<bool> red;
+        CIModifWindow::ExecHook = [&red](CIModifWindow& window) {
+            for (const CEditNum* field :
+                 {window.CEFStep(), window.CEFMaxStep(), window.CEFErrorRel(), window.CEFSkySize()})
+                red.push_back(field->TextIsRed());
+            QTest::mouseClick(window.PBCancel(), Qt::LeftButton);
+        };
+        shared.ShowModal();
+        EXPECT_EQ(red, (std::vector<bool>{false, false, false, row.skyRed}));
+    }
+    CIModifWindow::ExecHook = nullptr;
 }
 
 // The shared dialog: a showing loads the window from the properties, and

@@ -95,12 +95,11 @@ TEST_F(ConditionsChange, StyleChangeCountsAsAChange)
     EXPECT_EQ(dataPlanets().xInit, CurrentState());
 }
 
-TEST_F(ConditionsChange, FromAdaptiveToFixedKeepsTheAdaptiveSettingsAndTheStep)
+TEST_F(ConditionsChange, FromAdaptiveToFixedKeepsTheAdaptiveSettings)
 {
     mw->StartChenciner();
     Go();
     Ticks(5);
-    const double pas = mw->Run.Pas;
     const double pasMax = dataPlanets().PasMax;
     answerDialog = [](CIModifDlg& dialog) {
         dialog.MethodeDeCalcul = 0;
@@ -111,8 +110,87 @@ TEST_F(ConditionsChange, FromAdaptiveToFixedKeepsTheAdaptiveSettingsAndTheStep)
     EXPECT_EQ(dataPlanets().MethodeDeCalcul, 0);
     EXPECT_EQ(dataPlanets().PasMax, pasMax);
     EXPECT_EQ(dataPlanets().ErrorRelativ, 1e-07);
-    EXPECT_EQ(mw->Run.Pas, pas);
 }
+
+// Sun, Earth and Jupiter run with the adaptive method, whose step grows to
+// 0.05; switching to the fixed step with the step shown (0.01) runs at 0.01.
+TEST_F(ConditionsChange, ASwitchOfMethodRunsAtTheStepTheDialogShows)
+{
+    mw->StartSolaire();
+    Go();
+    TicksUntil([&] { return mw->Run.Pas > 0.02; }, 200);
+    ASSERT_GT(mw->Run.Pas, 0.02);
+    answerDialog = [](CIModifDlg& dialog) {
+        ASSERT_EQ(dialog.PasInitial, 0.01);
+        dialog.MethodeDeCalcul = 0;
+    };
+    mw->ModifyCalculConditions();
+    EXPECT_EQ(mw->Run.Pas, 0.01);
+    const double time = mw->Run.Time;
+    Ticks(1);
+    EXPECT_NEAR(mw->Run.Time, time + 0.01, 1e-12);
+    mw->ShowHeldStep();
+    EXPECT_EQ(timeWindow().LabelPas()->text(), "time step = 3.6525 days");
+}
+
+struct SearchAfterOk {
+    const char* name;
+    std::function<void(CIModifDlg&)> answer;
+    bool searchesAgain;
+
+    friend void PrintTo(const SearchAfterOk& c, std::ostream* os) { *os << c.name; }
+};
+
+class PeriodAfterConditions : public RunModelFixture, public ::testing::WithParamInterface<SearchAfterOk> {};
+
+// The figure-eight found periodic and stopped, then OK in the conditions
+// dialog: a change makes the present state the start, and the search for a
+// period begins again from it; OK without a change keeps what was found.
+TEST_P(PeriodAfterConditions, AChangeStartsTheSearchAgainFromThePresentState)
+{
+    const SearchAfterOk& c = GetParam();
+    mw->StartChenciner();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic);
+    const double firstPeriod = mw->Run.Period;
+    Ticks(1);
+    mw->Timer1()->stop();
+    mw->Run.TimerMayGo = false;
+    mw->ShowHeldStep();
+    ASSERT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().PeriodicMotion);
+
+    answerDialog = c.answer;
+    mw->ModifyCalculConditions();
+    Go();
+    Ticks(1);
+    mw->ShowHeldStep();
+    if (!c.searchesAgain) {
+        EXPECT_TRUE(mw->Run.MotionIsPeriodic);
+        EXPECT_EQ(mw->Run.Period, firstPeriod);
+        EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().PeriodicMotion);
+        return;
+    }
+    EXPECT_FALSE(mw->Run.MotionIsPeriodic);
+    EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion);
+    EXPECT_TRUE(timeWindow().LabelPeriode()->text().isEmpty());
+    EXPECT_FALSE(timeWindow().LabelPas()->text().isEmpty());
+    EXPECT_EQ(timeWindow().LabelCondition()->text(), radud().texts().ChencinerConditions);
+    EXPECT_EQ(timeWindow().LabelPas()->y(), timeWindow().LabelPeriodic()->y() + 20);
+    // The same motion from its new start: one period on, found again, and
+    // the period counts from the new start.
+    const double restart = mw->Run.Time;
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic);
+    EXPECT_NEAR(mw->Run.Period, 6.3259, 0.05);
+    EXPECT_NEAR(mw->Run.Time, restart + mw->Run.Period, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PeriodAfterConditions,
+    ::testing::Values(SearchAfterOk{"TrajectoryColour", [](CIModifDlg& d) { d.Color1 = QColor(10, 20, 30); }, true},
+                      SearchAfterOk{"SmallerError", [](CIModifDlg& d) { d.Xerror = 1e-8; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsTheZeroTime)
 {

@@ -132,6 +132,29 @@ TEST_P(PresetCommand, CancelLeavesTheConditionsUnchangedAndUnmarked)
     EXPECT_EQ(mw->Run.Pas, dataPlanets().PasInitial);
 }
 
+// After a run has gone on for a while, the conditions dialog of a preset
+// opens over a time window that names the preset and shows its own time.
+TEST_P(PresetCommand, ShowsItsOwnTimeBesideItsNameWhileTheDialogIsOpen)
+{
+    const PresetCase& c = GetParam();
+    answerDialog = FixedStepOfHundredth;
+    mw->StartPythagore();
+    Go();
+    Ticks(300);
+    mw->ShowHeldStep();
+    ASSERT_EQ(timeWindow().EFTime()->text(), "T = 003.00 years");
+    mw->Timer1()->stop();
+    QString timeShown;
+    QString titleShown;
+    answerDialog = [&](CIModifDlg&) {
+        timeShown = timeWindow().EFTime()->text();
+        titleShown = timeWindow().LabelCondition()->text();
+    };
+    (mw.get()->*c.start)();
+    EXPECT_EQ(titleShown, radud().texts().*c.title);
+    EXPECT_EQ(timeShown, "T = 000.00 year");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Presets, PresetCommand,
     ::testing::Values(

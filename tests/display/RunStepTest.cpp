@@ -206,6 +206,133 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlyStepsCase{"FigureEightAtTinyStep", &MW::StartChenciner, 0.0002}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What reading a conditions file leaves: a star of one solar mass with two
+// light planets on circular orbits of periods 2 pi and 4 pi, fixed step 0.01,
+// in a sky 4 units wide. The star moves far less than a pixel.
+void ReadStarWithTwoLightPlanets()
+{
+    DataPlanets& data = dataPlanets();
+    data.InitCriss();
+    const double inner = 1.0;
+    const double outer = std::cbrt(4.0); // (4 pi / 2 pi)^(2/3)
+    const double light = 1e-6;
+    const double vInner = 1.0 / std::sqrt(inner);
+    const double vOuter = 1.0 / std::sqrt(outer);
+    data.xInit = {0.0, 0.0, inner, 0.0, -outer, 0.0,
+                  0.0, -light * (vInner - vOuter), 0.0, vInner, 0.0, -vOuter};
+    data.Masse = {1.0, light, light, 0.0};
+    data.MethodeDeCalcul = 0;
+    data.PasInitial = 0.01;
+    runState().Pas = 0.01;
+    data.SkyWidth = 4.0;
+    App::instance().CondFileName = "Star and two planets";
+}
+
+class RunStepFoundPeriod;
+
+struct FoundPeriodCase {
+    const char* name;
+    void (RunStepFoundPeriod::*start)();
+    double lowest;
+    double highest;
+
+    friend void PrintTo(const FoundPeriodCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RunStepFoundPeriod : public RunModelFixture, public ::testing::WithParamInterface<FoundPeriodCase> {
+public:
+    void StartFigureEightAtHundredth()
+    {
+        answerDialog = FixedStepOfHundredth;
+        mw->StartChenciner();
+    }
+    void StartStarWithTwoLightPlanets()
+    {
+        ReadFileWith([] {
+            ReadStarWithTwoLightPlanets();
+            return true;
+        });
+        mw->StartFromFile();
+    }
+};
+
+TEST_P(RunStepFoundPeriod, IsTheTimeOfTheFirstReturn)
+{
+    const FoundPeriodCase& c = GetParam();
+    (this->*c.start)();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic || mw->Run.Time > 16.0; }, 5000);
+    ASSERT_TRUE(mw->Run.MotionIsPeriodic) << "searched to T = " << mw->Run.Time;
+    EXPECT_GE(mw->Run.Period, c.lowest);
+    EXPECT_LE(mw->Run.Period, c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, RunStepFoundPeriod,
+    ::testing::Values(
+        FoundPeriodCase{"FigureEightAtHundredth", &RunStepFoundPeriod::StartFigureEightAtHundredth, 6.29, 6.36},
+        // Periods 2 pi and 4 pi: together back at 4 pi = 12.566.
+        FoundPeriodCase{"StarWithTwoLightPlanets", &RunStepFoundPeriod::StartStarWithTwoLightPlanets, 12.54, 12.57}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Puts the bodies back on their start positions, at rest: the next steps
+// leave them within a pixel of their starts.
+void BackToTheStartAtRest()
+{
+    RungeMod& rk = rungeMod();
+    for (std::size_t k = 0; k < kVelocityOffset; ++k)
+        rk.yn[k] = dataPlanets().xInit[k];
+    for (std::size_t k = kVelocityOffset; k < kStateSize; ++k)
+        rk.yn[k] = 0.0;
+}
+
+// The furthest any body stands from its start, in pixels.
+double FurthestFromStart(const MW& w)
+{
+    double furthest = 0.0;
+    for (std::size_t i = 0; i < 3; ++i)
+        furthest = std::max(furthest, std::hypot(double(w.Planet[i].Pos.x - w.Run.PosInit[i].x),
+                                                 double(w.Planet[i].Pos.y - w.Run.PosInit[i].y)));
+    return furthest;
+}
+
+// The bodies leave their starts within the first ten steps and are back
+// at the twelfth, when the return is first looked for: those early
+// departures count.
+TEST_F(RunStep, DeparturesOfTheFirstTenStepsCount)
+{
+    answerDialog = [](CIModifDlg& dialog) {
+        dialog.MethodeDeCalcul = 0;
+        dialog.PasInitial = 0.05;
+    };
+    mw->StartChenciner();
+    Go();
+    Ticks(10);
+    ASSERT_GE(FurthestFromStart(*mw), 5.0);
+    BackToTheStartAtRest();
+    Ticks(2);
+    EXPECT_LT(FurthestFromStart(*mw), 5.0);
+    EXPECT_TRUE(mw->Run.MotionIsPeriodic);
+    EXPECT_NEAR(mw->Run.Period, 0.6, 1e-9);
+}
+
+// A new sky width puts the start at the new scale: the bodies must leave
+// it anew before a return counts.
+TEST_F(RunStep, ANewSkyWidthForgetsTheDepartures)
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    Ticks(60);
+    ASSERT_GE(FurthestFromStart(*mw), 5.0);
+    answerDialog = [](CIModifDlg& dialog) { dialog.SkyWidth *= 2; };
+    mw->ModifyCalculConditions();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(mw->Run.LeftStart[i]);
+    Ticks(20);
+    EXPECT_FALSE(mw->Run.MotionIsPeriodic) << mw->Run.Period;
+}
+
 TEST_F(RunStep, PythagoreanRunEndsWithEveryBodyOutsideAndOneQuestion)
 {
     mw->StartPythagore();
@@ -375,6 +502,30 @@ TEST_F(RunStep, HeadOnCollisionFromAFileStopsAtOnce)
     EXPECT_FALSE(mw->Timer1()->isActive());
     Ticks(10);
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// A collision stops the run: the time window keeps every line of the run
+// filled, the step line too, also when the very first step fails.
+TEST_P(RunStepFailure, LeavesEveryLineOfTheTimeWindowFilled)
+{
+    const int method = GetParam();
+    for (const int goodSteps : {3, 0}) {
+        SCOPED_TRACE(goodSteps);
+        messages.shown.clear();
+        answerDialog = [method](CIModifDlg& dialog) { dialog.MethodeDeCalcul = method; };
+        mw->StartChenciner();
+        Go();
+        Ticks(goodSteps);
+        MakeTwoBodiesCoincide();
+        Ticks(1);
+        ASSERT_EQ(messages.shown.size(), 1);
+        mw->ShowHeldStep();
+        EXPECT_TRUE(timeWindow().EFTime()->text().startsWith("T = 000.0")) << timeWindow().EFTime()->text().toStdString();
+        EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion);
+        EXPECT_TRUE(timeWindow().LabelPas()->text().startsWith("time step = "))
+            << timeWindow().LabelPas()->text().toStdString();
+        EXPECT_EQ(timeWindow().LabelCondition()->text(), radud().texts().ChencinerConditions);
+    }
 }
 
 struct StandingClock {

@@ -4,7 +4,13 @@
 
 namespace {
 
-using TimeWindowLinesTest = RunModelFixture;
+class TimeWindowLinesTest : public RunModelFixture {
+protected:
+    // The figure-eight run at the fixed step 0.01 until found periodic, its
+    // lines shown, the time window open and the mouse on the sky at
+    // (+1.50, +1.00).
+    void PeriodicFigureEightWithTheMouseOnTheSky();
+};
 
 void SetLanguage(int language)
 {
@@ -19,6 +25,19 @@ void SimpleScale(MW& window)
     scale.alpha.Set(100.0, -100.0);
     scale.beta.Set(400.0, 300.0);
     window.Echelle = scale;
+}
+
+void TimeWindowLinesTest::PeriodicFigureEightWithTheMouseOnTheSky()
+{
+    answerDialog = FixedStepOfHundredth;
+    mw->StartChenciner();
+    Go();
+    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    Ticks(1);
+    mw->ShowHeldStep();
+    timeWindow().show();
+    SimpleScale(*mw);
+    mw->Win_MouseMove(550, 200);
 }
 
 // The words a line in each language is made of, English, French, German.
@@ -45,16 +64,8 @@ const LanguageLines kLanguages[] = {
 // every line at once, with the figures the run left there.
 TEST_F(TimeWindowLinesTest, ALanguageChangeRenamesEveryLineOfAStoppedRunAtOnce)
 {
-    answerDialog = FixedStepOfHundredth;
-    mw->StartChenciner();
-    Go();
-    TicksUntil([&] { return mw->Run.MotionIsPeriodic; }, 5000);
+    PeriodicFigureEightWithTheMouseOnTheSky();
     ASSERT_TRUE(mw->Run.MotionIsPeriodic);
-    Ticks(1);
-    mw->ShowHeldStep();
-    timeWindow().show();
-    SimpleScale(*mw);
-    mw->Win_MouseMove(550, 200);
     // Stop.
     mw->Timer1()->stop();
     mw->Run.TimerMayGo = false;
@@ -90,6 +101,25 @@ TEST_F(TimeWindowLinesTest, ALanguageChangeRenamesTheLinesOfARunJustSetUp)
     EXPECT_TRUE(timeWindow().LabelPas()->text().isEmpty());
     EXPECT_TRUE(timeWindow().STMousePos()->text().isEmpty());
     SetLanguage(0);
+}
+
+// What a new run or a move of the mouse off the sky cleared stays cleared
+// through a change of language: the old run's period, the mouse line.
+TEST_F(TimeWindowLinesTest, ALanguageChangeBringsNoClearedLineBack)
+{
+    PeriodicFigureEightWithTheMouseOnTheSky();
+    ASSERT_FALSE(timeWindow().LabelPeriode()->text().isEmpty());
+    ASSERT_FALSE(timeWindow().STMousePos()->text().isEmpty());
+
+    // A new run: no period, no mouse position yet.
+    mw->StartChenciner();
+    for (const int language : {2, 1, 0}) {
+        SetLanguage(language);
+        EXPECT_TRUE(timeWindow().LabelPeriode()->text().isEmpty()) << language;
+        EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion) << language;
+        EXPECT_TRUE(timeWindow().STMousePos()->text().isEmpty()) << language;
+    }
+    timeWindow().hide();
 }
 
 // Conditions read from a file are named by the file, in every language.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,11 +77,13 @@ struct DepartureCase {
     const char* name;
     std::vector<std::array<TPt, 3>> frames;
     bool periodic;
+
+    friend void PrintTo(const DepartureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CheckIfPeriodicDepartures : public ::testing::TestWithParam<DepartureCase> {};
 
-TEST_P(CheckIfPeriodicDepartures, AReturnCountsOnlyAfterEveryBodyLeft)
+TEST_P(CheckIfPeriodicDepartures, AReturnCountsOnlyAfterOneBodyLeft)
 {
     RunState run;
     run.PosInit.assign(kStarts.begin(), kStarts.end());
@@ -106,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Bodies starting at rest are still on their start pixels.
         DepartureCase{"NeverLeft", {{kHere, kHere, kHere}, {kHere, kNear, kHere}}, false},
-        DepartureCase{"OneNeverLeft", {{kAway, kAway, kNear}, {kHere, kHere, kHere}}, false},
+        // A star with light planets: the star never moves 5 pixels.
+        DepartureCase{"OneNeverLeft", {{kAway, kAway, kNear}, {kHere, kHere, kHere}}, true},
+        DepartureCase{"OnlyOneLeft", {{kNear, kAway, kHere}, {kNear, kNear, kNear}, {kHere, kNear, kHere}}, true},
+        DepartureCase{"OneLeftAndIsNotBack", {{kHere, kAway, kHere}, {kHere, kAway, kHere}}, false},
         DepartureCase{"AllLeftThenBack", {{kAway, kHere, kHere}, {kHere, kAway, kAway}, {kNear, kHere, kNear}}, true},
         // The departure seen at the check itself does not make it a return.
         DepartureCase{"LeavingNow", {{kAway, kAway, kAway}}, false},

@@ -2,9 +2,11 @@
 
 #include "dialogs/AskPictureDlgWindow.h"
 #include "engine/RungeMod.h"
+#include "i18n/RadudBasic.h"
 
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,6 +139,40 @@ TEST_F(ProgramTest, PressOnABodyOpensTheEditorAndTheAnswerGoesIntoTheRun)
     Steps(1);
     const TPtDbl moved = window().Planet[body].PPos;
     EXPECT_LT(std::hypot(moved.xx - 0.5, moved.yy - 0.25), 0.01);
+}
+
+// The figure-eight found periodic and stopped; a body made three times
+// heavier makes another motion, which has no period yet.
+TEST_F(ProgramTest, AnEditedBodyStartsTheSearchForAPeriodAgain)
+{
+    Command("CIChencinerMenu");
+    Command("ToolGo");
+    for (int i = 0; i < 5000 && !window().Run.MotionIsPeriodic; ++i)
+        window().Timer1_Action();
+    ASSERT_TRUE(window().Run.MotionIsPeriodic);
+    Steps(1);
+    Command("ToolStop");
+    const CompteurWin& lines = CompteurWin::instance();
+    ASSERT_EQ(lines.LabelPeriodic()->text(), radud().texts().PeriodicMotion);
+
+    answerEditor = [](CIWinDlg& editor) {
+        editor.XMass = 3.0;
+        editor.IsOk = true;
+    };
+    TSprite* sprite = window().Planet[0].PixShape.get();
+    QTest::mouseClick(sprite, Qt::LeftButton, Qt::NoModifier, sprite->rect().center());
+    RunPosted();
+    ASSERT_EQ(editorShown, 1);
+    EXPECT_FALSE(window().Run.MotionIsPeriodic);
+    EXPECT_EQ(lines.LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion);
+    EXPECT_TRUE(lines.LabelPeriode()->text().isEmpty());
+
+    Command("ToolGo");
+    Steps(100);
+    window().ShowHeldStep();
+    EXPECT_FALSE(window().Run.MotionIsPeriodic);
+    EXPECT_EQ(lines.LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion);
+    EXPECT_TRUE(lines.LabelPeriode()->text().isEmpty());
 }
 
 TEST_F(ProgramTest, SavedPictureShowsTheBodiesWhereTheWindowShowsThem)

@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "update/FeedFetch.h"
 
 // Every test program runs headless, in one known locale and with its own
@@ -14,6 +18,17 @@
 // another locale set it themselves and put the system's (this one) back.
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Every run set-up decodes the standard sky, 2880 x 1800 pixels, into
+    // blocks of 15 and 21 MB that live for a moment. glibc serves blocks of
+    // that size from fresh pages or from memory already in use depending on
+    // the largest block freed so far, which depends on which tests ran
+    // before: the same test took 30 ms in one order and 170 ms in another,
+    // and a whole program several times as long. Fixed thresholds keep such
+    // blocks in the heap, whatever the order.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
