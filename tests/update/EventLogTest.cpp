@@ -91,8 +91,9 @@ TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
         QString logged;
     } cases[] = {
         {"Version: 99.0\u202E)edoc(\u2066x\u2069", "Version: 99.0)edoc(x"},
-        {QString(499, u'v') + smiley, QString(499, u'v')},
-        {QString(498, u'v') + smiley + "w", QString(498, u'v') + smiley},
+        {QString(499, u'v') + smiley, QString(499, u'v') + u'\u2026'},
+        {QString(498, u'v') + smiley + "w", QString(498, u'v') + u'\u2026'},
+        {QString(497, u'v') + smiley + "wx", QString(497, u'v') + smiley + u'\u2026'},
     };
     for (const auto& c : cases) {
         systemLog.clear();

@@ -124,7 +124,7 @@ TEST_F(FeedFetchTest, AnswersOtherThanSuccessAreNamedAndNeverRead)
     // A server's reason phrase is shown as one short line.
     server.answers["/odd.xml"] = {.status = 503, .reason = "Busy\tnow " + QByteArray(5000, 'z')};
     const FeedReply reply = Fetch(server.Url("/odd.xml"));
-    EXPECT_EQ(reply.errorText, "The server answered with the status 503 Busy now " + QString(491, u'z') + ".");
+    EXPECT_EQ(reply.errorText, "The server answered with the status 503 Busy now " + QString(490, u'z') + u'\u2026' + ".");
 }
 
 TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)

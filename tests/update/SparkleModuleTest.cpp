@@ -287,7 +287,7 @@ TEST_F(SparkleModuleTest, TheOfferedVersionIsOneShortLine)
     messages.reply = [] { return radud().NoPressed; };
     module.VerifieMiseAJour();
     ASSERT_EQ(messages.questions.size(), 1);
-    const QString shown = "99.0  SECURITY NOTICE: your licence expi";
+    const QString shown = "99.0  SECURITY NOTICE: your licence exp\u2026";
     ASSERT_EQ(shown.size(), 40);
     EXPECT_EQ(messages.questions[0].text,
               "There is a newer version (" + shown + ") of Orbivelle. Do you wish to obtain the update ?");
