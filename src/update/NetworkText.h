@@ -16,6 +16,9 @@
 constexpr int kMaxVersionLength = 40;
 // Any other text, and every log line.
 constexpr int kMaxNetworkTextLength = 500;
+// A piece of what a server sent, quoted as it came because it does not read
+// as anything (an address that does not parse).
+constexpr int kMaxExcerptLength = 100;
 
 QString OneShortLine(const QString& text, int maxLength = kMaxNetworkTextLength);
 

@@ -61,11 +61,7 @@ void TSUUpdater::Finish(const FeedReply& reply)
 void TSUUpdater::Report(const FeedReply& reply, bool interactive)
 {
     const UpdateTexts& texts = updateTexts();
-    if (reply.kind == FeedReply::Kind::NotFound) {
-        Failed(texts.StrDescriptionFile + u'\n' + ShownAddress(m_feed) + texts.StrWasNotFound, interactive);
-        return;
-    }
-    if (reply.kind == FeedReply::Kind::Failed) {
+    if (reply.kind != FeedReply::Kind::Ok) {
         Failed(reply.errorText, interactive);
         return;
     }

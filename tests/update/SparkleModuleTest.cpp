@@ -323,7 +323,8 @@ TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
         FeedReply reply;
         QString shown;
     } cases[] = {
-        {{FeedReply::Kind::NotFound, {}, "404"}, "The description file:\n" + kFeed + " was not found."},
+        {{FeedReply::Kind::NotFound, {}, "The description file:\n" + kFeed + " was not found."},
+         "The description file:\n" + kFeed + " was not found."},
         {{FeedReply::Kind::Failed, {}, "server replied: Internal Server Error"},
          "server replied: Internal Server Error"},
     };
