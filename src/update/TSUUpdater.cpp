@@ -74,6 +74,8 @@ void TSUUpdater::Report(const FeedReply& reply, bool interactive)
     Event_didFinishLoadingAppcast(*feed);
     for (const QString& line : feed->skipped)
         log(line);
+    if (const qsizetype untold = feed->skippedCount - feed->skipped.size(); untold > 0)
+        log(QStringLiteral("%1 more releases skipped").arg(untold));
     if (const std::optional<FeedRelease> newer = feed->BestNewerThan(CurrentProgramVersion())) {
         Event_didFindValidUpdate(*newer);
         OfferRelease(*newer);

@@ -103,6 +103,22 @@ TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
     }
 }
 
+// The window keeps the newest lines only, so a long run or a flood of lines
+// cannot grow it without end; the system log gets every line.
+TEST_F(EventLogTest, TheListKeepsTheNewestLinesOnly)
+{
+    constexpr int kLines = WEventLog::kMaxRows + 500;
+    for (int i = 0; i < kLines; ++i)
+        UpdaterLog(QStringLiteral("line %1").arg(i));
+    QListWidget* list = WEventLog::instance().List();
+    EXPECT_EQ(systemLog.size(), kLines);
+    ASSERT_EQ(list->count(), WEventLog::kMaxRows);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("line %1").arg(kLines - WEventLog::kMaxRows));
+    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("line %1").arg(kLines - 1));
+    // Later tests count rows from an empty list.
+    list->clear();
+}
+
 TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)
 {
     UpdaterLog("one line");

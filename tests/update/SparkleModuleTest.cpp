@@ -316,6 +316,24 @@ TEST_F(SparkleModuleTest, AReleaseLeftOutLeavesOneLogLine)
                                    "Release skipped: unusable version \"next\"", "updaterDidNotFindUpdate"}));
 }
 
+// A document of thousands of unusable releases, well under the size cap:
+// the first few are told and the rest counted in one line, so one check
+// writes a handful of lines to the system log and the event-log window.
+TEST_F(SparkleModuleTest, ThousandsOfReleasesLeftOutGiveAFewLogLines)
+{
+    module.InitSparkle();
+    const QByteArray document = "<releases>" + QByteArray("<release/>").repeated(26000) + "</releases>";
+    ASSERT_LT(document.size(), FeedFetcher::Limits().maxBytes);
+    Answer(document);
+    module.VerifieMiseAJour();
+    QStringList expected{"didFinishLoadingAppcast"};
+    for (int i = 0; i < 5; ++i)
+        expected << "Release skipped: unusable version \"\"";
+    expected << "25995 more releases skipped"
+             << "updaterDidNotFindUpdate";
+    EXPECT_EQ(logged, expected);
+}
+
 TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
 {
     module.InitSparkle();
