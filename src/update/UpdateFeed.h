@@ -23,9 +23,10 @@
 //     ...
 //   </releases>
 //
-// Unknown elements and attributes are ignored. A document with a DTD is
-// refused. A release without a readable version or without an https page is
-// skipped, and the reason noted.
+// Unknown elements and attributes are ignored. A document with a DTD, or
+// with a tag crowded with attributes (CrowdedTags.h), is refused. A release
+// without a readable version or without an https page is skipped, and the
+// reason noted (the first few only; the rest are counted).
 
 // One release of the description.
 struct FeedRelease {
