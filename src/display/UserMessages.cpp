@@ -1,5 +1,6 @@
 #include "display/UserMessages.h"
 
+#include "display/BoxText.h"
 #include "display/DialogParent.h"
 #include "i18n/RadudBasic.h"
 
@@ -33,7 +34,7 @@ private:
     static int show(QMessageBox::Icon icon, const QString& title, const QString& text,
                     QMessageBox::StandardButtons buttons)
     {
-        QMessageBox box(icon, title, text, buttons, DialogParent());
+        FittingMessageBox box(icon, title, text, buttons, DialogParent());
         box.setTextFormat(Qt::PlainText);
         return box.exec();
     }

@@ -4,7 +4,6 @@
 #include "update/UpdateTexts.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -13,17 +12,11 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <optional>
+
 #include <syslog.h>
 
 namespace {
-
-const QString kHttps = QStringLiteral("https");
-
-bool IsLoopbackHost(const QUrl& url)
-{
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
 
 FeedReply Failure(const QString& text)
 {
@@ -58,6 +51,7 @@ public:
 
     void Start(const QUrl& url)
     {
+        m_feed = url;
         m_deadline.start(m_limits.deadlineMs);
         m_visited.insert(url.adjusted(QUrl::NormalizePathSegments));
         Request(url);
@@ -86,11 +80,7 @@ private:
         // once this much waits for us, whatever the server goes on sending.
         reply->setReadBufferSize(m_limits.maxBytes + 1);
         m_reply = reply;
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (IsSuccess(Status(*reply)) && announced > m_limits.maxBytes)
-                Answer(TooLarge());
-        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { HeadersArrived(*reply); });
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
             if (!IsSuccess(Status(*reply))) {
                 // Only a successful answer is the document; the rest is dropped.
@@ -114,6 +104,38 @@ private:
         return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
 
+    // The status line decides at once: only a success is read on. A
+    // redirect or any other status is acted on and the connection closed
+    // straight after this signal (QtNetwork is still inside its handling
+    // of the headers now), so a server cannot keep the check waiting with
+    // a body nobody reads.
+    void HeadersArrived(QNetworkReply& reply)
+    {
+        const int status = Status(reply);
+        if (status == 0)
+            return;
+        if (!IsSuccess(status)) {
+            const QPointer<QNetworkReply> heard(&reply);
+            QTimer::singleShot(0, this, [this, heard, status] {
+                if (heard && heard == m_reply)
+                    ActOnStatus(*heard, status);
+            });
+            return;
+        }
+        if (reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_limits.maxBytes)
+            Answer(TooLarge());
+    }
+
+    void ActOnStatus(QNetworkReply& reply, int status)
+    {
+        if (IsRedirect(status) && reply.hasRawHeader("Location"))
+            FollowRedirect(reply);
+        else if (status == 404)
+            Answer(NotFound());
+        else
+            Answer(Failure(StatusText(reply, status)));
+    }
+
     void Finished(QNetworkReply& reply)
     {
         const int status = Status(reply);
@@ -122,16 +144,8 @@ private:
             Answer(NoAnswer());
             return;
         }
-        if (IsRedirect(status) && reply.hasRawHeader("Location")) {
-            FollowRedirect(reply);
-            return;
-        }
-        if (status == 404 || error == QNetworkReply::ContentNotFoundError) {
-            Answer({FeedReply::Kind::NotFound, {}, OneShortLine(reply.errorString())});
-            return;
-        }
         if (status != 0 && !IsSuccess(status)) {
-            Answer(Failure(StatusText(reply, status)));
+            ActOnStatus(reply, status);
             return;
         }
         if (error == QNetworkReply::UnknownContentError && status != 0) {
@@ -153,12 +167,14 @@ private:
 
     void FollowRedirect(QNetworkReply& reply)
     {
-        const QUrl next = m_current.resolved(QUrl::fromEncoded(reply.rawHeader("Location")));
-        const UpdateTexts& texts = updateTexts();
-        if (!IsAllowedRedirect(m_current, next)) {
-            Answer(Failure(texts.StrRedirectRefused.arg(ShownAddress(next))));
+        const QByteArray location = reply.rawHeader("Location");
+        const QUrl relative = QUrl::fromEncoded(location);
+        const QUrl next = relative.isValid() ? m_current.resolved(relative) : QUrl();
+        if (const std::optional<QString> refused = RedirectRefusal(location, next)) {
+            Answer(Failure(*refused));
             return;
         }
+        const UpdateTexts& texts = updateTexts();
         const QUrl seen = next.adjusted(QUrl::NormalizePathSegments);
         if (m_visited.contains(seen)) {
             Answer(Failure(texts.StrRedirectLoop.arg(ShownAddress(next))));
@@ -167,12 +183,43 @@ private:
         if (m_visited.size() > m_limits.maxRedirects) {
             // One pass, so a "%2" inside the encoded address stays as it is.
             Answer(Failure(
-                texts.StrTooManyRedirects.arg(ShownAddress(m_current), QString::number(m_limits.maxRedirects))));
+                texts.StrTooManyRedirects.arg(ShownAddress(m_feed), QString::number(m_limits.maxRedirects))));
             return;
         }
         m_visited.insert(seen);
         Drop();
         Request(next);
+    }
+
+    // Why the redirect to `next` (the Location header `location`) is not
+    // followed, naming the feed's own address and the refused one.
+    std::optional<QString> RedirectRefusal(const QByteArray& location, const QUrl& next) const
+    {
+        const UpdateTexts& texts = updateTexts();
+        const QString feed = ShownAddress(m_feed);
+        switch (JudgeRedirect(m_feed, next)) {
+        case RedirectVerdict::Followed:
+            return std::nullopt;
+        case RedirectVerdict::Unreadable:
+            return texts.StrRedirectUnreadable.arg(feed,
+                                                   OneShortLine(QString::fromUtf8(location), kMaxExcerptLength));
+        case RedirectVerdict::UserPart:
+            return texts.StrRedirectUserPart.arg(feed, ShownAddress(next));
+        case RedirectVerdict::OtherServer:
+            break;
+        }
+        return texts.StrRedirectRefused.arg(feed, ShownAddress(next));
+    }
+
+    // The feed's own address was not found, or the one it redirects to.
+    FeedReply NotFound() const
+    {
+        const UpdateTexts& texts = updateTexts();
+        const QString feed = ShownAddress(m_feed);
+        const QString text = m_current == m_feed
+            ? texts.StrDescriptionFile + u'\n' + feed + texts.StrWasNotFound
+            : texts.StrRedirectedNotFound.arg(feed, ShownAddress(m_current));
+        return {FeedReply::Kind::NotFound, {}, text};
     }
 
     QString StatusText(const QNetworkReply& reply, int status) const
@@ -218,6 +265,7 @@ private:
     const FeedDone m_done;
     QTimer m_deadline;
     QPointer<QNetworkReply> m_reply;
+    QUrl m_feed;
     QUrl m_current;
     QSet<QUrl> m_visited;
     QByteArray m_body;
@@ -255,25 +303,6 @@ bool QtTlsAvailable()
 }
 
 } // namespace
-
-bool IsAllowedFeedUrl(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    if (url.scheme() == kHttps)
-        return true;
-    return url.scheme() == QStringLiteral("http") && IsLoopbackHost(url);
-}
-
-bool IsAllowedRedirect(const QUrl& from, const QUrl& to)
-{
-    return IsAllowedFeedUrl(to) && (from.scheme() != kHttps || to.scheme() == kHttps);
-}
-
-bool IsAllowedPageUrl(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == kHttps && !url.host().isEmpty() && url.userInfo().isEmpty();
-}
 
 FeedFetcher::FeedFetcher(QNetworkAccessManager& network, Limits limits)
     : m_network(network)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/UpdateAddresses.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -13,25 +15,18 @@ struct FeedReply {
     enum class Kind { Ok, NotFound, Failed };
     Kind kind = Kind::Failed;
     QByteArray body;   // the document, when Ok
-    QString errorText; // what went wrong, for the user, when not Ok
+    QString errorText; // what went wrong, for the user, when not Ok: a whole sentence
 };
 
 using FeedProgress = std::function<void(int percent)>; // -1 while the size is unknown
 using FeedDone = std::function<void(const FeedReply&)>;
 
-// An address the updater may fetch: https, or plain http to the loopback
-// address (a local test server). Nothing else leaves the program.
-bool IsAllowedFeedUrl(const QUrl& url);
-// A redirect the updater follows: to an allowed address, and never from
-// https to anything less.
-bool IsAllowedRedirect(const QUrl& from, const QUrl& to);
-// A page the updater may hand to the browser: https only.
-bool IsAllowedPageUrl(const QUrl& url);
-
 // Fetches one small document over QtNetwork on the GUI thread. Only allowed
 // addresses are fetched, and redirects are followed one by one, each checked
-// to stay allowed and no less safe, up to a fixed number and never in a
-// loop. Only a final 2xx answer is the document; any other status is named.
+// before any connection to stay on the first address's own server, up to a
+// fixed number and never in a loop. Only a final 2xx answer is the document;
+// any other status is acted on as soon as its headers arrive, its body never
+// read.
 // The reply's read buffer holds at most the cap, so a server cannot make the
 // program hold more than that whatever it sends; a larger document is
 // abandoned. A transfer that stalls longer than the timeout fails, and so

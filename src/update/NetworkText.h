@@ -6,13 +6,19 @@
 // Text that came from the network (feed texts, addresses, server messages)
 // can say anything. Before it is shown or logged it becomes one short line:
 // control characters and line or paragraph separators turn into blanks,
-// bidirectional controls are dropped so it cannot turn the program's own
-// words around, and it is cut to a length, never inside a character.
+// every format character (bidirectional controls and marks, joiners, tags)
+// is dropped so nothing invisible can turn the program's own words around or
+// hide in the log, a letter keeps at most a few combining marks, and a text
+// too long is cut with an ellipsis, never inside a character with its marks
+// nor inside a number such as a version.
 
 // A version as the user reads it.
 constexpr int kMaxVersionLength = 40;
 // Any other text, and every log line.
 constexpr int kMaxNetworkTextLength = 500;
+// A piece of what a server sent, quoted as it came because it does not read
+// as anything (an address that does not parse).
+constexpr int kMaxExcerptLength = 100;
 
 QString OneShortLine(const QString& text, int maxLength = kMaxNetworkTextLength);
 

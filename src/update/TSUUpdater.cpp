@@ -61,11 +61,7 @@ void TSUUpdater::Finish(const FeedReply& reply)
 void TSUUpdater::Report(const FeedReply& reply, bool interactive)
 {
     const UpdateTexts& texts = updateTexts();
-    if (reply.kind == FeedReply::Kind::NotFound) {
-        Failed(texts.StrDescriptionFile + u'\n' + ShownAddress(m_feed) + texts.StrWasNotFound, interactive);
-        return;
-    }
-    if (reply.kind == FeedReply::Kind::Failed) {
+    if (reply.kind != FeedReply::Kind::Ok) {
         Failed(reply.errorText, interactive);
         return;
     }
@@ -78,6 +74,8 @@ void TSUUpdater::Report(const FeedReply& reply, bool interactive)
     Event_didFinishLoadingAppcast(*feed);
     for (const QString& line : feed->skipped)
         log(line);
+    if (const qsizetype untold = feed->skippedCount - feed->skipped.size(); untold > 0)
+        log(QStringLiteral("%1 more releases skipped").arg(untold));
     if (const std::optional<FeedRelease> newer = feed->BestNewerThan(CurrentProgramVersion())) {
         Event_didFindValidUpdate(*newer);
         OfferRelease(*newer);

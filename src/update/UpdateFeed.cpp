@@ -1,5 +1,6 @@
 #include "update/UpdateFeed.h"
 
+#include "update/CrowdedTags.h"
 #include "update/FeedFetch.h"
 #include "update/NetworkText.h"
 #include "update/UpdateTexts.h"
@@ -11,36 +12,63 @@ namespace {
 const QString kRoot = QStringLiteral("releases");
 const QString kRelease = QStringLiteral("release");
 
+// The text of the element the reader stands on the start of, with that of
+// the elements inside it, trimmed; the reader ends on its end. It reads in
+// one loop however deep the elements nest: QXmlStreamReader's own
+// readElementText() calls itself once per level, so a small document of
+// nested elements would exhaust the stack.
+QString ReadText(QXmlStreamReader& xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text.trimmed();
+}
+
 // Reads one <release> element, the reader standing on its start; a release
 // that cannot be used leaves the reason in `skipped`.
-std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QStringList& skipped)
+std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QString& skipped)
 {
     FeedRelease release;
     QString link;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("title"))
-            release.title = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            release.title = ReadText(xml);
         else if (name == QLatin1String("version"))
-            release.version = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            release.version = ReadText(xml);
         else if (name == QLatin1String("displayVersion"))
-            release.displayVersion = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            release.displayVersion = ReadText(xml);
         else if (name == QLatin1String("link"))
-            link = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            link = ReadText(xml);
         else if (name == QLatin1String("signature"))
-            release.signature = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            release.signature = ReadText(xml);
         else
             xml.skipCurrentElement();
     }
     release.number = ReadWholeVersion(release.version);
     release.link = QUrl(link, QUrl::StrictMode);
     if (release.number.isNull()) {
-        skipped << QStringLiteral("Release skipped: unusable version \"%1\"")
+        skipped = QStringLiteral("Release skipped: unusable version \"%1\"")
                        .arg(OneShortLine(release.version, kMaxVersionLength));
         return std::nullopt;
     }
     if (!IsAllowedPageUrl(release.link)) {
-        skipped << QStringLiteral("Release %1 skipped: unusable link \"%2\"")
+        skipped = QStringLiteral("Release %1 skipped: unusable link \"%2\"")
                        .arg(OneShortLine(release.version, kMaxVersionLength), OneShortLine(link));
         return std::nullopt;
     }
@@ -68,6 +96,12 @@ QVersionNumber CurrentProgramVersion()
 std::optional<UpdateFeed> UpdateFeed::Parse(const QByteArray& document, QString* error)
 {
     const UpdateTexts& texts = updateTexts();
+    if (HasCrowdedTag(document)) {
+        // Not worth the seconds it would take to read.
+        if (error)
+            *error = texts.StrNotAReleaseList;
+        return std::nullopt;
+    }
     QXmlStreamReader xml(document);
     UpdateFeed feed;
     bool seenRoot = false;
@@ -91,8 +125,12 @@ std::optional<UpdateFeed> UpdateFeed::Parse(const QByteArray& document, QString*
                 continue;
             }
             // Every release counts: the size cap already bounds how many.
-            if (auto release = ReadRelease(xml, feed.skipped))
+            QString skipped;
+            if (auto release = ReadRelease(xml, skipped)) {
                 feed.releases.append(*release);
+            } else if (++feed.skippedCount <= kMaxSkipReasons) {
+                feed.skipped << skipped;
+            }
         }
     }
     if (!xml.hasError() && !seenRoot)

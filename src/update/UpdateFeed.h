@@ -23,9 +23,10 @@
 //     ...
 //   </releases>
 //
-// Unknown elements and attributes are ignored. A document with a DTD is
-// refused. A release without a readable version or without an https page is
-// skipped, and the reason noted.
+// Unknown elements and attributes are ignored. A document with a DTD, or
+// with a tag crowded with attributes (CrowdedTags.h), is refused. A release
+// without a readable version or without an https page is skipped, and the
+// reason noted (the first few only; the rest are counted).
 
 // One release of the description.
 struct FeedRelease {
@@ -38,9 +39,15 @@ struct FeedRelease {
 };
 
 struct UpdateFeed {
+    // Releases left out are told one line each up to this many; past it
+    // they are only counted, so one document cannot flood the log.
+    static constexpr int kMaxSkipReasons = 5;
+
     QList<FeedRelease> releases;
-    // One line for each release left out, saying why.
+    // Why releases were left out, one line each, the first few only.
     QStringList skipped;
+    // How many releases were left out in all.
+    int skippedCount = 0;
 
     // The description read from `document`, or nothing with the reason in
     // `error`.

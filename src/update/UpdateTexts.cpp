@@ -44,7 +44,12 @@ UpdateTexts English()
         .StrWasNotFound = " was not found.",
         .StrNoAnswer = "%1 did not answer in time.",
         .StrAddressRefused = "The address \"%1\" is refused: the updater uses https addresses only.",
-        .StrRedirectRefused = "Redirect to %1 refused: the updater follows https addresses only.",
+        .StrRedirectRefused = "The address %1 redirects to %2, which is refused: the updater follows "
+                              "redirects only on the same server.",
+        .StrRedirectUserPart = "The address %1 redirects to %2, which is refused: the updater sends no "
+                               "user name or password.",
+        .StrRedirectUnreadable = "The address %1 redirects to \"%2\", which is not a readable address.",
+        .StrRedirectedNotFound = "The address %1 redirects to %2, which was not found.",
         .StrRedirectLoop = "The address %1 redirects in a loop.",
         .StrTooManyRedirects = "The address %1 is redirected more than %2 times.",
         .StrTooLarge = "The update description is larger than %1 bytes.",
@@ -94,8 +99,12 @@ UpdateTexts French()
         .StrNoAnswer = "%1 n'a pas répondu à temps.",
         .StrAddressRefused = "L'adresse \"%1\" est refusée : le programme de mise à jour n'utilise que "
                              "des adresses https.",
-        .StrRedirectRefused = "Redirection vers %1 refusée : le programme de mise à jour ne suit que des "
-                              "adresses https.",
+        .StrRedirectRefused = "L'adresse %1 redirige vers %2, ce qui est refusé : le programme de mise à "
+                              "jour ne suit les redirections que sur le même serveur.",
+        .StrRedirectUserPart = "L'adresse %1 redirige vers %2, ce qui est refusé : le programme de mise à "
+                               "jour n'envoie ni nom d'utilisateur ni mot de passe.",
+        .StrRedirectUnreadable = "L'adresse %1 redirige vers \"%2\", qui n'est pas une adresse lisible.",
+        .StrRedirectedNotFound = "L'adresse %1 redirige vers %2, qui est introuvable.",
         .StrRedirectLoop = "L'adresse %1 redirige en boucle.",
         .StrTooManyRedirects = "L'adresse %1 est redirigée plus de %2 fois.",
         .StrTooLarge = "La description des mises à jour dépasse %1 octets.",
@@ -144,7 +153,12 @@ UpdateTexts German()
         .StrWasNotFound = " wurde nicht gefunden.",
         .StrNoAnswer = "%1 hat nicht rechtzeitig geantwortet.",
         .StrAddressRefused = "Die Adresse \"%1\" wird abgelehnt: der Updater verwendet nur https-Adressen.",
-        .StrRedirectRefused = "Umleitung nach %1 abgelehnt: der Updater folgt nur https-Adressen.",
+        .StrRedirectRefused = "Die Adresse %1 leitet nach %2 um, was abgelehnt wird: der Updater folgt "
+                              "Umleitungen nur auf demselben Server.",
+        .StrRedirectUserPart = "Die Adresse %1 leitet nach %2 um, was abgelehnt wird: der Updater sendet "
+                               "keinen Benutzernamen und kein Passwort.",
+        .StrRedirectUnreadable = "Die Adresse %1 leitet nach \"%2\" um, was keine lesbare Adresse ist.",
+        .StrRedirectedNotFound = "Die Adresse %1 leitet nach %2 um, wo nichts gefunden wurde.",
         .StrRedirectLoop = "Die Adresse %1 leitet im Kreis um.",
         .StrTooManyRedirects = "Die Adresse %1 wird mehr als %2-mal umgeleitet.",
         .StrTooLarge = "Die Update-Beschreibung ist größer als %1 Bytes.",

@@ -37,10 +37,14 @@ struct UpdateTexts {
     QString StrDescriptionFile;
     QString StrWasNotFound;
     // Why a check failed; %1 (and %2) take the address, host, size or
-    // status named.
+    // status named. A redirect's texts take the feed's own address, then
+    // the one it leads to.
     QString StrNoAnswer;
     QString StrAddressRefused;
     QString StrRedirectRefused;
+    QString StrRedirectUserPart;
+    QString StrRedirectUnreadable;
+    QString StrRedirectedNotFound;
     QString StrRedirectLoop;
     QString StrTooManyRedirects;
     QString StrTooLarge;

@@ -77,5 +77,8 @@ void UpdaterLog(const QString& line)
 {
     const QString safe = LoggableLine(line);
     UpdateSeams::SystemLog(safe);
-    WEventLog::instance().List()->addItem(safe);
+    QListWidget* list = WEventLog::instance().List();
+    list->addItem(safe);
+    while (list->count() > WEventLog::kMaxRows)
+        delete list->takeItem(0);
 }

@@ -4,11 +4,14 @@
 
 class QListWidget;
 
-// The updater's event log: a window nobody shows, holding every line logged
-// since start-up, oldest first. One instance, created hidden on first use.
+// The updater's event log: a window nobody shows, holding the lines logged
+// since start-up, oldest first, the newest kMaxRows only. One instance,
+// created hidden on first use.
 class WEventLog : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kMaxRows = 1000;
+
     static WEventLog& instance();
 
     // The one-column list of lines ("List").
@@ -27,7 +30,7 @@ private:
 };
 
 // One line of the updater's log: first to the system log, then as the new
-// last row of the event-log window. Control characters become blanks,
+// last row of the event-log window, whose oldest row goes when it is full. Control characters become blanks,
 // bidirectional controls go and a very long line is cut (OneShortLine), so
 // one line stays one line whatever a feed holds.
 void UpdaterLog(const QString& line);

@@ -91,8 +91,9 @@ TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
         QString logged;
     } cases[] = {
         {"Version: 99.0\u202E)edoc(\u2066x\u2069", "Version: 99.0)edoc(x"},
-        {QString(499, u'v') + smiley, QString(499, u'v')},
-        {QString(498, u'v') + smiley + "w", QString(498, u'v') + smiley},
+        {QString(499, u'v') + smiley, QString(499, u'v') + u'\u2026'},
+        {QString(498, u'v') + smiley + "w", QString(498, u'v') + u'\u2026'},
+        {QString(497, u'v') + smiley + "wx", QString(497, u'v') + smiley + u'\u2026'},
     };
     for (const auto& c : cases) {
         systemLog.clear();
@@ -100,6 +101,22 @@ TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
         ASSERT_EQ(systemLog.size(), 1);
         EXPECT_EQ(systemLog[0], c.logged);
     }
+}
+
+// The window keeps the newest lines only, so a long run or a flood of lines
+// cannot grow it without end; the system log gets every line.
+TEST_F(EventLogTest, TheListKeepsTheNewestLinesOnly)
+{
+    constexpr int kLines = WEventLog::kMaxRows + 500;
+    for (int i = 0; i < kLines; ++i)
+        UpdaterLog(QStringLiteral("line %1").arg(i));
+    QListWidget* list = WEventLog::instance().List();
+    EXPECT_EQ(systemLog.size(), kLines);
+    ASSERT_EQ(list->count(), WEventLog::kMaxRows);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("line %1").arg(kLines - WEventLog::kMaxRows));
+    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("line %1").arg(kLines - 1));
+    // Later tests count rows from an empty list.
+    list->clear();
 }
 
 TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)

@@ -61,23 +61,37 @@ TEST_F(FeedFetchTest, OnlyHttpsOrLoopbackHttpAddressesAreFetched)
     }
 }
 
-TEST_F(FeedFetchTest, RedirectsAreNeverLessSafe)
+// However the new address is written, a redirect is followed only on the
+// feed's own scheme, host and port.
+TEST_F(FeedFetchTest, RedirectsStayOnTheFeedsOwnServer)
 {
     const struct {
-        const char* from;
+        const char* feed;
         const char* to;
         bool followed;
     } cases[] = {
-        {"https://a.example/f.xml", "https://b.example/f.xml", true},
+        {"https://a.example/f.xml", "https://a.example/g.xml", true},
+        {"https://a.example/f.xml", "https://a.example:443/g.xml", true},
+        {"https://a.example/f.xml", "HTTPS://A.Example/g.xml", true},
+        {"https://b\u00fccher.example/f.xml", "https://xn--bcher-kva.example/g.xml", true},
+        {"https://a.example/f.xml", "https://b.example/f.xml", false},
+        {"https://a.example/f.xml", "https://a.example.b.example/f.xml", false},
+        {"https://a.example/f.xml", "https://a.example:8443/f.xml", false},
         {"https://a.example/f.xml", "http://a.example/f.xml", false},
-        {"https://a.example/f.xml", "http://127.0.0.1/f.xml", false},
-        {"http://127.0.0.1/f.xml", "http://127.0.0.1:81/g.xml", true},
-        {"http://127.0.0.1/f.xml", "https://a.example/f.xml", true},
-        {"http://127.0.0.1/f.xml", "http://a.example/f.xml", false},
+        {"https://a.example/f.xml", "https://user@a.example/f.xml", false},
+        {"https://a.example/f.xml", "https://a.example@b.example/f.xml", false},
         {"https://a.example/f.xml", "file:///etc/passwd", false},
+        {"http://127.0.0.1/f.xml", "http://127.0.0.1:80/g.xml", true},
+        {"http://127.0.0.1/f.xml", "http://127.1/g.xml", true},
+        {"http://127.0.0.1/f.xml", "http://127.0.0.1:81/g.xml", false},
+        {"http://127.0.0.1/f.xml", "http://127.0.0.2/g.xml", false},
+        {"http://127.0.0.1/f.xml", "http://localhost/g.xml", false},
+        {"http://127.0.0.1/f.xml", "https://127.0.0.1/g.xml", false},
+        {"http://127.0.0.1/f.xml", "https://a.example/f.xml", false},
+        {"http://127.0.0.1/f.xml", "http://a.example/f.xml", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsAllowedRedirect(QUrl(c.from), QUrl(c.to)), c.followed) << c.from << " -> " << c.to;
+        EXPECT_EQ(IsAllowedRedirect(QUrl(c.feed), QUrl(c.to)), c.followed) << c.feed << " -> " << c.to;
 }
 
 TEST_F(FeedFetchTest, ADocumentArrivesWhole)
@@ -124,7 +138,7 @@ TEST_F(FeedFetchTest, AnswersOtherThanSuccessAreNamedAndNeverRead)
     // A server's reason phrase is shown as one short line.
     server.answers["/odd.xml"] = {.status = 503, .reason = "Busy\tnow " + QByteArray(5000, 'z')};
     const FeedReply reply = Fetch(server.Url("/odd.xml"));
-    EXPECT_EQ(reply.errorText, "The server answered with the status 503 Busy now " + QString(491, u'z') + ".");
+    EXPECT_EQ(reply.errorText, "The server answered with the status 503 Busy now " + QString(490, u'z') + u'\u2026' + ".");
 }
 
 TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
@@ -204,6 +218,53 @@ TEST_F(FeedFetchTest, RedirectsStayOnAllowedAddresses)
     EXPECT_TRUE(reply.errorText.contains("http://www.vantorelle.example/feed.xml"));
 }
 
+// A second server on 127.0.0.2, and another on this host's other port, stand
+// ready with a feed: no redirect however written reaches them, and the
+// feed's own server is asked once per check.
+TEST_F(FeedFetchTest, ARedirectToAnotherServerIsRefusedBeforeAnyConnection)
+{
+    LocalHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+    LocalHttpServer otherPort;
+    elsewhere.answers["/feed.xml"] = {.body = "<releases/>"};
+    otherPort.answers["/feed.xml"] = {.body = "<releases/>"};
+    server.answers["/feed.xml"] = {.body = "<releases/>"};
+    const QByteArray refused[] = {
+        "http://127.0.0.2:" + elsewhere.Port() + "/feed.xml",
+        "//127.0.0.2:" + elsewhere.Port() + "/feed.xml",
+        "http://%31%32%37.0.0.2:" + elsewhere.Port() + "/feed.xml",
+        "http://127.0.0.1:" + otherPort.Port() + "/feed.xml",
+        "//127.0.0.1:" + otherPort.Port() + "/feed.xml",
+        "http://localhost:" + server.Port() + "/feed.xml",
+        "https://127.0.0.1:" + server.Port() + "/feed.xml",
+        "http://127.0.0.1:" + server.Port() + "@127.0.0.2:" + elsewhere.Port() + "/feed.xml",
+    };
+    const QUrl feed = server.Url("/away.xml");
+    for (const QByteArray& location : refused) {
+        SCOPED_TRACE(location.toStdString());
+        server.answers["/away.xml"] = {.status = 302, .headers = "Location: " + location + "\r\n"};
+        server.connections = 0;
+        const FeedReply reply = Fetch(feed);
+        EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
+        EXPECT_TRUE(reply.errorText.startsWith("The address " + feed.toString() + " redirects to "))
+            << reply.errorText.toStdString();
+        EXPECT_TRUE(reply.errorText.endsWith(", which is refused: the updater follows redirects only on the same "
+                                             "server.")
+                    || reply.errorText.endsWith(", which is refused: the updater sends no user name or password."))
+            << reply.errorText.toStdString();
+        EXPECT_EQ(server.connections, 1);
+    }
+    EXPECT_EQ(elsewhere.connections, 0);
+    EXPECT_EQ(otherPort.connections, 0);
+
+    // The same server, however written, is followed.
+    for (const QByteArray& location : {"HTTP://127.0.0.1:" + server.Port() + "/feed.xml",
+                                       "http://127.1:" + server.Port() + "/feed.xml", QByteArray("//127.0.0.1:")
+                                           + server.Port() + "/feed.xml"}) {
+        server.answers["/away.xml"] = {.status = 302, .headers = "Location: " + location + "\r\n"};
+        EXPECT_EQ(Fetch(feed).kind, FeedReply::Kind::Ok) << location.toStdString();
+    }
+}
+
 // Site, www, mirror: a chain of redirects is followed hop by hop to the one
 // document at its end, up to a fixed number of hops and never round a loop.
 TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
@@ -235,7 +296,7 @@ TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
     reply = Fetch(server.Url("/hop%2F0.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
     EXPECT_EQ(reply.errorText,
-              "The address " + server.Url("/hop%2F5.xml").toString() + " is redirected more than 5 times.");
+              "The address " + server.Url("/hop%2F0.xml").toString() + " is redirected more than 5 times.");
 
     server.requested.clear();
     reply = Fetch(server.Url("/round.xml"));
@@ -244,6 +305,71 @@ TEST_F(FeedFetchTest, RedirectChainsAreFollowedToTheirEndWithinBounds)
 
     reply = Fetch(server.Url("/gone.xml"));
     EXPECT_EQ(reply.kind, FeedReply::Kind::NotFound);
+}
+
+// Each refused or failed redirect says why, naming the feed's own address
+// the user knows and the one it led to: encoded, or when it does not read
+// as an address, its raw text cut short.
+TEST_F(FeedFetchTest, ARedirectThatFailsNamesItsTrueReasonAndBothAddresses)
+{
+    const QByteArray port = server.Port();
+    const QString feed = server.Url("/moved.xml").toString();
+    const QString longHost(5000, u'a');
+    const struct {
+        QByteArray location;
+        FeedReply::Kind kind;
+        QString shown;
+    } cases[] = {
+        {"http://reader:secret@127.0.0.1:" + port + "/feed.xml", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to http://reader:secret@127.0.0.1:" + port
+             + "/feed.xml, which is refused: the updater sends no user name or password."},
+        {"https://[::1", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to \"https://[::1\", which is not a readable address."},
+        {"https://" + longHost.toLatin1() + "/feed.xml", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to \"https://" + QString(91, u'a')
+             + "\u2026\", which is not a readable address."},
+        {"/missing.xml", FeedReply::Kind::NotFound,
+         "The address " + feed + " redirects to " + server.Url("/missing.xml").toString() + ", which was not found."},
+    };
+    for (const auto& c : cases) {
+        server.answers["/moved.xml"] = {.status = 302, .headers = "Location: " + c.location + "\r\n"};
+        const FeedReply reply = Fetch(server.Url("/moved.xml"));
+        EXPECT_EQ(reply.kind, c.kind) << c.location.left(60).toStdString();
+        EXPECT_EQ(reply.errorText, c.shown) << c.location.left(60).toStdString();
+    }
+    // The feed's own address not found is told as such.
+    EXPECT_EQ(Fetch(server.Url("/missing.xml")).errorText,
+              "The description file:\n" + server.Url("/missing.xml").toString() + " was not found.");
+}
+
+// A redirect or an error status is acted on when its headers arrive: the
+// body after them, however long it goes on, is never waited for, and the
+// connection is closed.
+TEST_F(FeedFetchTest, AStatusIsActedOnAsSoonAsItsHeadersArrive)
+{
+    FeedFetcher::Limits limits;
+    limits.deadlineMs = 3000;
+    server.answers["/feed.xml"] = {.body = "<releases/>"};
+    server.answers["/moved.xml"] = {.status = 302, .headers = "Location: /feed.xml\r\n", .trickleMs = 20};
+    server.answers["/gone.xml"] = {.status = 404, .trickleMs = 20};
+    server.answers["/broken.xml"] = {.status = 500, .trickleMs = 20};
+    const struct {
+        const char* path;
+        FeedReply::Kind kind;
+        QString shown;
+    } cases[] = {
+        {"/moved.xml", FeedReply::Kind::Ok, {}},
+        {"/gone.xml", FeedReply::Kind::NotFound,
+         "The description file:\n" + server.Url("/gone.xml").toString() + " was not found."},
+        {"/broken.xml", FeedReply::Kind::Failed, "The server answered with the status 500 Canned."},
+    };
+    for (const auto& c : cases) {
+        const FeedReply reply = Fetch(server.Url(c.path), limits);
+        EXPECT_EQ(reply.kind, c.kind) << c.path;
+        EXPECT_EQ(reply.errorText, c.shown) << c.path;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed == server.connections; }, 3000))
+        << server.closed << " of " << server.connections << " connections closed";
 }
 
 // What the user reads of every failure is in the user's language, and what
@@ -257,6 +383,7 @@ TEST_F(FeedFetchTest, FailuresSpeakTheUsersLanguage)
     server.answers["/packed.xml"] = {.body = "not packed at all", .headers = "Content-Encoding: gzip\r\n"};
     server.answers["/slow.xml"] = {.trickleMs = 20};
     server.answers["/loop.xml"] = {.status = 302, .headers = "Location: /loop.xml\r\n"};
+    server.answers["/gone.xml"] = {.status = 302, .headers = "Location: /missing.xml\r\n"};
     FeedFetcher::Limits limits;
     limits.maxBytes = 1000;
     limits.deadlineMs = 300;
@@ -265,8 +392,12 @@ TEST_F(FeedFetchTest, FailuresSpeakTheUsersLanguage)
         QString shown;
     } cases[] = {
         {server.Url("/big.xml"), "La description des mises à jour dépasse 1000 octets."},
-        {server.Url("/away.xml"), "Redirection vers http://www.vantorelle.example/%E2%80%AEgro%C3%9F.xml refusée : "
-                                  "le programme de mise à jour ne suit que des adresses https."},
+        {server.Url("/away.xml"), "L'adresse " + server.Url("/away.xml").toString()
+                                      + " redirige vers http://www.vantorelle.example/%E2%80%AEgro%C3%9F.xml, ce qui "
+                                        "est refusé : le programme de mise à jour ne suit les redirections que sur "
+                                        "le même serveur."},
+        {server.Url("/gone.xml"), "L'adresse " + server.Url("/gone.xml").toString() + " redirige vers "
+                                      + server.Url("/missing.xml").toString() + ", qui est introuvable."},
         {server.Url("/packed.xml"), "La description des mises à jour n'a pas pu être décompressée."},
         {server.Url("/slow.xml"), "127.0.0.1 n'a pas répondu à temps."},
         {server.Url("/loop.xml"), "L'adresse " + server.Url("/loop.xml").toString() + " redirige en boucle."},

@@ -14,9 +14,9 @@
 #include <memory>
 #include <thread>
 
-// A tiny HTTP/1.1 responder on 127.0.0.1 for the updater's tests: each path
-// has a canned answer; unknown paths get 404. Nothing leaves the machine.
-// It runs on the test's event loop.
+// A tiny HTTP/1.1 responder on a loopback address (127.0.0.1 unless told)
+// for the updater's tests: each path has a canned answer; unknown paths get
+// 404. Nothing leaves the machine. It runs on the test's event loop.
 class LocalHttpServer : public QObject {
 public:
     struct Answer {
@@ -25,31 +25,42 @@ public:
         QByteArray headers {};    // extra header lines, each ending in "\r\n"
         bool announceLength = true;
         bool stall = false;       // read the request, never answer
-        int trickleMs = 0;        // above 0: the body one byte at a time, this often, without end
+        int trickleMs = 0;        // above 0: no length, the body one byte at a time, this often, without end
         QByteArray reason = "Canned";
     };
 
-    LocalHttpServer()
+    explicit LocalHttpServer(const QHostAddress& address = QHostAddress::LocalHost)
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
+        m_server.listen(address, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++connections;
                 Serve(socket);
+            }
         });
     }
 
     QUrl Url(const QString& path) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+        return QUrl(QStringLiteral("http://%1:%2%3")
+                        .arg(m_server.serverAddress().toString())
+                        .arg(m_server.serverPort())
+                        .arg(path));
     }
+    QByteArray Port() const { return QByteArray::number(m_server.serverPort()); }
 
     QHash<QString, Answer> answers;
     QStringList requested;
+    // Connections accepted so far, whether or not a request came, and those
+    // of them since closed.
+    int connections = 0;
+    int closed = 0;
 
 private:
     void Serve(QTcpSocket* socket)
     {
         socket->setParent(this);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
         auto request = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
             *request += socket->readAll();
@@ -62,12 +73,12 @@ private:
             const Answer answer = answers.value(path, Answer{.status = 404, .body = "no such page"});
             if (answer.stall)
                 return;
-            if (answer.trickleMs > 0) {
-                Trickle(socket, answer.trickleMs);
-                return;
-            }
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " " + answer.reason + "\r\n"
                 + "Connection: close\r\nContent-Type: application/xml\r\n" + answer.headers;
+            if (answer.trickleMs > 0) {
+                Trickle(socket, reply + "\r\n<", answer.trickleMs);
+                return;
+            }
             if (answer.announceLength)
                 reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
             reply += "\r\n" + answer.body;
@@ -76,11 +87,11 @@ private:
         });
     }
 
-    // A 200 without a length whose body never ends: one byte now and then,
-    // the connection kept open.
-    static void Trickle(QTcpSocket* socket, int intervalMs)
+    // An answer without a length whose body never ends: one byte now and
+    // then, the connection kept open.
+    static void Trickle(QTcpSocket* socket, const QByteArray& start, int intervalMs)
     {
-        socket->write("HTTP/1.1 200 Slow\r\nContent-Type: application/xml\r\n\r\n<");
+        socket->write(start);
         auto* timer = new QTimer(socket);
         QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
         timer->start(intervalMs);

@@ -4,27 +4,84 @@
 
 namespace {
 
+// A text, the length it is capped at, and the line shown.
+struct LineCase {
+    QString text;
+    int cap;
+    QString shown;
+};
+
+void ExpectShown(const LineCase& c)
+{
+    EXPECT_EQ(OneShortLine(c.text, c.cap).toStdString(), c.shown.toStdString()) << c.text.left(60).toStdString();
+}
+
 TEST(NetworkTextTest, TextFromTheNetworkBecomesOneShortLine)
 {
     const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
-    const struct {
-        QString text;
-        int cap;
-        QString shown;
-    } cases[] = {
+    const QString ellipsis(u'\u2026');
+    const LineCase cases[] = {
         {"1.1\nSECURITY\u2028x\u2029y\r\tz\u0085", 40, "1.1 SECURITY x y  z "},
         {"99.0\u202A\u202B\u202C\u202D\u202Eevil\u2066\u2067\u2068x\u2069", 40, "99.0evilx"},
-        {QString(5000, u'a'), 40, QString(40, u'a')},
-        {QString(5000, u'a'), 500, QString(500, u'a')},
-        {QString(39, u'a') + smiley + "b", 40, QString(39, u'a')},
-        {QString(38, u'a') + smiley + "b", 40, QString(38, u'a') + smiley},
-        {QString(39, u'a') + u'e' + QChar(0x0301) + "b", 40, QString(39, u'a')},
+        {QString(5000, u'a'), 40, QString(39, u'a') + ellipsis},
+        {QString(5000, u'a'), 500, QString(499, u'a') + ellipsis},
+        {QString(40, u'a'), 40, QString(40, u'a')},
+        {QString(38, u'a') + smiley + "b", 40, QString(38, u'a') + ellipsis},
+        {QString(37, u'a') + smiley + "bc", 40, QString(37, u'a') + smiley + ellipsis},
+        {QString(38, u'a') + u'e' + QChar(0x0301) + "b", 40, QString(38, u'a') + ellipsis},
         // Controls taken out do not count against the length.
         {QString(40, u'\u202E') + "1.2", 40, "1.2"},
         {"Caf\u00e9 \u05E9\u05DC\u05D5\u05DD", 40, "Caf\u00e9 \u05E9\u05DC\u05D5\u05DD"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(OneShortLine(c.text, c.cap), c.shown) << c.text.left(60).toStdString();
+    for (const LineCase& c : cases)
+        ExpectShown(c);
+}
+
+// Nothing invisible survives: every format character goes, tags (outside
+// the first plane) included, so a version cannot be reordered on screen nor
+// carry hidden words into the log.
+TEST(NetworkTextTest, EveryFormatCharacterIsDropped)
+{
+    QString tags;
+    for (char32_t c : {0xE0001u, 0xE0041u, 0xE0042u, 0xE007Fu})
+        tags += QString::fromUcs4(&c, 1);
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"99\u200E.0\u200F.0\u061C", "99.0.0"},
+        {"\u200F99.0.0\u200E", "99.0.0"},
+        {"1.0" + tags + " ok", "1.0 ok"},
+        {"a\u00ADb\u200Bc\u200Cd\u200De\u2060f\uFEFFg\u180Eh\u2061i\uFFF9j", "abcdefghij"},
+        {"\u0600\u06DD\u070F\U000110BD", ""},
+    };
+    for (const auto& c : cases) {
+        const QString shown = OneShortLine(c.text, kMaxVersionLength);
+        EXPECT_EQ(shown, c.shown) << c.text.toStdString();
+        for (const uint code : shown.toUcs4())
+            EXPECT_NE(QChar::category(code), QChar::Other_Format) << code;
+    }
+}
+
+// The cap keeps a letter with its marks and a number whole: a letter keeps
+// a few marks, and a text that must be cut is cut before a number it would
+// split, an ellipsis telling it was cut.
+TEST(NetworkTextTest, TheCapSplitsNeitherACharacterFromItsMarksNorANumber)
+{
+    const QString acute(u'\u0301');
+    const QString ellipsis(u'\u2026');
+    const LineCase cases[] = {
+        {"99.0.0" + acute.repeated(300), 40, "99.0.0" + acute.repeated(4)},
+        {"a" + acute.repeated(300) + "b" + acute.repeated(2) + "c", 40, "a" + acute.repeated(4) + "b" + acute.repeated(2) + "c"},
+        {"Orbivelle version 123.456.789 for everyone", 25, "Orbivelle version " + ellipsis},
+        {"Orbivelle version 2.0 and more", 25, "Orbivelle version 2.0 an" + ellipsis},
+        {"Release 1.2" + acute + "3 now", 12, "Release " + ellipsis},
+        {"Release 1.2. Next", 13, "Release 1.2." + ellipsis},
+        // A text that is one number from its start is cut where it must be.
+        {QString(60, u'7'), 40, QString(39, u'7') + ellipsis},
+    };
+    for (const LineCase& c : cases)
+        ExpectShown(c);
 }
 
 TEST(NetworkTextTest, AddressesAndHostsAreShownEncoded)

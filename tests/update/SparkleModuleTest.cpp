@@ -287,7 +287,7 @@ TEST_F(SparkleModuleTest, TheOfferedVersionIsOneShortLine)
     messages.reply = [] { return radud().NoPressed; };
     module.VerifieMiseAJour();
     ASSERT_EQ(messages.questions.size(), 1);
-    const QString shown = "99.0  SECURITY NOTICE: your licence expi";
+    const QString shown = "99.0  SECURITY NOTICE: your licence exp\u2026";
     ASSERT_EQ(shown.size(), 40);
     EXPECT_EQ(messages.questions[0].text,
               "There is a newer version (" + shown + ") of Orbivelle. Do you wish to obtain the update ?");
@@ -316,6 +316,24 @@ TEST_F(SparkleModuleTest, AReleaseLeftOutLeavesOneLogLine)
                                    "Release skipped: unusable version \"next\"", "updaterDidNotFindUpdate"}));
 }
 
+// A document of thousands of unusable releases, well under the size cap:
+// the first few are told and the rest counted in one line, so one check
+// writes a handful of lines to the system log and the event-log window.
+TEST_F(SparkleModuleTest, ThousandsOfReleasesLeftOutGiveAFewLogLines)
+{
+    module.InitSparkle();
+    const QByteArray document = "<releases>" + QByteArray("<release/>").repeated(26000) + "</releases>";
+    ASSERT_LT(document.size(), FeedFetcher::Limits().maxBytes);
+    Answer(document);
+    module.VerifieMiseAJour();
+    QStringList expected{"didFinishLoadingAppcast"};
+    for (int i = 0; i < 5; ++i)
+        expected << "Release skipped: unusable version \"\"";
+    expected << "25995 more releases skipped"
+             << "updaterDidNotFindUpdate";
+    EXPECT_EQ(logged, expected);
+}
+
 TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
 {
     module.InitSparkle();
@@ -323,7 +341,8 @@ TEST_F(SparkleModuleTest, FailuresOfTheCommandAreShown)
         FeedReply reply;
         QString shown;
     } cases[] = {
-        {{FeedReply::Kind::NotFound, {}, "404"}, "The description file:\n" + kFeed + " was not found."},
+        {{FeedReply::Kind::NotFound, {}, "The description file:\n" + kFeed + " was not found."},
+         "The description file:\n" + kFeed + " was not found."},
         {{FeedReply::Kind::Failed, {}, "server replied: Internal Server Error"},
          "server replied: Internal Server Error"},
     };

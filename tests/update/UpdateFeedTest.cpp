@@ -1,3 +1,4 @@
+#include "update/CrowdedTags.h"
 #include "update/UpdateFeed.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST(UpdateFeed, EachReleaseLeftOutIsNotedOnce)
               (QStringList{"Release skipped: unusable version \"1.2.0-beta\"",
                            "Release 1.3.0 skipped: unusable link \"http://www.vantorelle.example/r.html\"",
                            "Release 1.5.0 skipped: unusable link \"\""}));
+    EXPECT_EQ(feed->skippedCount, 3);
 }
 
 TEST(UpdateFeed, WithoutADisplayVersionTheVersionIsShown)
@@ -136,6 +138,71 @@ TEST(UpdateFeed, AVersionIsReadOnlyWhole)
         EXPECT_TRUE(ReadWholeVersion(QString::fromLatin1(text)).isNull()) << text;
     EXPECT_EQ(CurrentProgramVersion(),
               QVersionNumber(ORBIVELLE_VERSION_MAJOR, ORBIVELLE_VERSION_MINOR, ORBIVELLE_VERSION_PATCH));
+}
+
+// Documents up to the size cap that would hold the reader for long or
+// exhaust its stack: elements nested a hundred thousand deep inside a
+// release's text, and a tag with tens of thousands of attributes. Each is
+// read or refused at once; elements inside a text still give their text.
+TEST(UpdateFeed, DocumentsBuiltToHoldTheReaderAreReadOrRefusedAtOnce)
+{
+    constexpr int kCap = 256 * 1024;
+    QByteArray nested = "<releases><release><version>1.1.0</version><title>";
+    while (nested.size() < kCap - 3)
+        nested += "<a>";
+    QByteArray crowded = "<releases";
+    for (int i = 0; crowded.size() < kCap - 20; ++i)
+        crowded += " a" + QByteArray::number(i, 36) + "=''";
+    crowded += "/>";
+
+    QString error;
+    EXPECT_FALSE(UpdateFeed::Parse(nested, &error));
+    EXPECT_EQ(error, "the document is not well-formed XML (line 1)");
+    EXPECT_FALSE(UpdateFeed::Parse(crowded, &error));
+    EXPECT_EQ(error, "the document is not a list of releases");
+
+    QByteArray deepTitle = "<title>Orbivelle";
+    for (int i = 0; i < 1000; ++i)
+        deepTitle += "<b>";
+    deepTitle += " 1.1";
+    for (int i = 0; i < 1000; ++i)
+        deepTitle += "</b>";
+    const auto feed = UpdateFeed::Parse(
+        Feed("<release kind='major' lang='en'>" + deepTitle + "</title><version>1.1.0</version>"
+             "<link>https://www.vantorelle.example/1.1</link></release>"),
+        &error);
+    ASSERT_TRUE(feed) << error.toStdString();
+    ASSERT_EQ(feed->releases.size(), 1);
+    EXPECT_EQ(feed->releases[0].title, "Orbivelle 1.1");
+}
+
+// A tag is crowded by its attributes only: what comments, CDATA sections,
+// processing instructions, end tags, quoted values and text hold is not
+// counted.
+TEST(UpdateFeed, OnlyAttributesOfStartTagsCount)
+{
+    const QByteArray many = QByteArray("x=").repeated(kMaxAttributesPerTag + 1);
+    const QByteArray attributes = [] {
+        QByteArray a;
+        for (int i = 0; i <= kMaxAttributesPerTag; ++i)
+            a += " a" + QByteArray::number(i) + "='v'";
+        return a;
+    }();
+    const struct {
+        QByteArray document;
+        bool crowded;
+    } cases[] = {
+        {"<releases" + attributes + "/>", true},
+        {"<releases>\n<release" + attributes + ">", true},
+        {"<releases a='" + many + "'/>", false},
+        {"<releases><!-- " + many + " --></releases>", false},
+        {"<releases><![CDATA[<x " + many + ">]]></releases>", false},
+        {"<?xml " + many + "?><releases/>", false},
+        {"<releases>" + many + "</releases " + many + ">", false},
+        {"<releases a='>'" + attributes + "/>", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasCrowdedTag(c.document), c.crowded) << c.document.left(60).toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::StrWarningDowload, &UpdateTexts::StrWarningForUpdate, &UpdateTexts::StrTheSearch,
     &UpdateTexts::StrNotASuccess, &UpdateTexts::StrDescriptionFile, &UpdateTexts::StrWasNotFound,
     &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
+    &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
@@ -26,6 +27,7 @@ const QString UpdateTexts::*const kFields[] = {
 // The failure texts, which take what they name as %1 (and %2).
 const QString UpdateTexts::*const kFailureFields[] = {
     &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
+    &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
