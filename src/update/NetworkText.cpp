@@ -101,9 +101,11 @@ QString OneShortLine(const QString& text, int maxLength)
     return CutShort(Cleaned(text, maxLength), maxLength);
 }
 
+// A password in an address is a secret even when a server sent it: the
+// address is shown and logged with the user name only.
 QString ShownAddress(const QUrl& url)
 {
-    return OneShortLine(QString::fromLatin1(url.toEncoded()));
+    return OneShortLine(QString::fromLatin1(url.toEncoded(QUrl::RemovePassword)));
 }
 
 QString ShownHost(const QUrl& url)

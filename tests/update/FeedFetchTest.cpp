@@ -321,7 +321,7 @@ TEST_F(FeedFetchTest, ARedirectThatFailsNamesItsTrueReasonAndBothAddresses)
         QString shown;
     } cases[] = {
         {"http://reader:secret@127.0.0.1:" + port + "/feed.xml", FeedReply::Kind::Failed,
-         "The address " + feed + " redirects to http://reader:secret@127.0.0.1:" + port
+         "The address " + feed + " redirects to http://reader@127.0.0.1:" + port
              + "/feed.xml, which is refused: the updater sends no user name or password."},
         {"https://[::1", FeedReply::Kind::Failed,
          "The address " + feed + " redirects to \"https://[::1\", which is not a readable address."},
