@@ -17,11 +17,20 @@
 //   run_cost check-intro [steps] [shot.png]   the same for the introduction,
 //       whose bodies start at random places: only the comparison with a full
 //       repaint says anything.
+//   run_cost window-states   the figure-eight with its time window and the
+//       About box over it, each asked (as the buttons of a title bar drawn
+//       by the toolkit ask) to maximise, to minimise and to come back while
+//       the run goes on; exits 1 when a window does not keep its size or
+//       does not come back. A compositor that takes a request badly ends the
+//       program with a protocol error instead.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
 #include "app/App.h"
 #include "display/CompteurWin.h"
+#include "display/DialogFocus.h"
+#include "display/KeptWindowSize.h"
 #include "display/MW.h"
+#include "settings/AboutWindow.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -36,6 +45,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -211,14 +221,73 @@ int Check(MW& mw, bool intro, int steps, const QString& shot)
     return same && holes == 0 ? 0 : 1;
 }
 
+// Asks `window` for each state in turn as a title bar's buttons do, the run
+// going on between (so the window is drawn anew while the compositor
+// answers), then brings it back as the program does; says what became of it.
+bool TryWindowStates(QWidget& window, const char* name, const std::function<void()>& bringBack)
+{
+    bool kept = true;
+    for (const Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+        window.windowHandle()->setWindowStates(asked);
+        for (int i = 0; i < 10; ++i) {
+            window.update();
+            Wait(50);
+        }
+        bringBack();
+        Wait(300);
+        // Laid out at one size: its bounds are that size again, and so is the window.
+        const QSize size = window.minimumSize();
+        const bool ok = window.isVisible() && window.maximumSize() == size && window.size() == size
+            && !(window.windowState() & ~Qt::WindowActive);
+        std::printf("%s asked %s: %s, %dx%d (laid out at %dx%d)%s\n", name,
+                    asked == Qt::WindowMaximized ? "to maximise" : asked == Qt::WindowFullScreen ? "full screen" : "to minimise",
+                    window.isVisible() ? "shown" : "HIDDEN", window.width(), window.height(), window.maximumWidth(),
+                    window.maximumHeight(), ok ? "" : ": WRONG");
+        kept = kept && ok;
+    }
+    return kept;
+}
+
+int WindowStates(MW& mw)
+{
+    StartEight(mw);
+    Go(mw);
+    CompteurWin& time = CompteurWin::instance();
+    const bool timeKept = TryWindowStates(time, "time window", [&time] {
+        if (!time.isVisible())
+            time.show(); // the show/hide command
+    });
+    AboutWindow about(&mw);
+    about.Init();
+    about.open();
+    Wait(300);
+    const bool aboutKept = TryWindowStates(about, "About box", [&about] {
+        about.setWindowState(about.windowState() & ~Qt::WindowMinimized);
+        about.show();
+        about.raise();
+        about.activateWindow();
+    });
+    about.close();
+    Wait(100);
+    return timeKept && aboutKept ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program does: every dialog asks for the keyboard, and windows
+    // laid out at one size keep it.
+    DialogFocus dialogFocus;
+    KeptWindowSize keptWindowSize;
+    app.installEventFilter(&dialogFocus);
+    app.installEventFilter(&keptWindowSize);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
-    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro") {
-        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]\n");
+    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro"
+        && mode != "window-states") {
+        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]"
+                             " | window-states\n");
         return 2;
     }
     SetUpDemoSettings();
@@ -230,6 +299,8 @@ int main(int argc, char** argv)
     }
     MW& mw = MW::instance();
     ShowFullScreen(mw);
+    if (mode == "window-states")
+        return WindowStates(mw);
     if (mode.startsWith("check"))
         return Check(mw, mode == "check-intro", argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     return Measure(mw, mode.startsWith("intro"), argc > 2 ? std::atof(argv[2]) : 10.0);
