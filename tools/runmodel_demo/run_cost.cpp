@@ -19,9 +19,10 @@
 //       repaint says anything.
 //   run_cost window-states   the figure-eight with its time window and the
 //       About box over it, each asked (as the buttons of a title bar drawn
-//       by the toolkit ask) to maximise, to minimise and to come back while
-//       the run goes on; exits 1 when a window does not keep its size or
-//       does not come back. A compositor that takes a request badly ends the
+//       by the toolkit ask) to maximise, to go full screen and to minimise
+//       while the run goes on; the minimised time window must be hidden and
+//       come back with one show/hide command. Exits 1 when a window does not
+//       keep its size or does not come back. A compositor that takes a request badly ends the
 //       program with a protocol error instead.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
@@ -223,8 +224,9 @@ int Check(MW& mw, bool intro, int steps, const QString& shot)
 
 // Asks `window` for each state in turn as a title bar's buttons do, the run
 // going on between (so the window is drawn anew while the compositor
-// answers), then brings it back as the program does; says what became of it.
-bool TryWindowStates(QWidget& window, const char* name, const std::function<void()>& bringBack)
+// answers); a minimised window is then brought back as the program does.
+// Says what became of the window each time.
+bool TryWindowStates(QWidget& window, const char* name, bool minimiseHides, const std::function<void()>& bringBack)
 {
     bool kept = true;
     for (const Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
@@ -233,16 +235,21 @@ bool TryWindowStates(QWidget& window, const char* name, const std::function<void
             window.update();
             Wait(50);
         }
-        bringBack();
-        Wait(300);
+        bool ok = true;
+        if (asked == Qt::WindowMinimized) {
+            ok = window.isVisible() != minimiseHides;
+            std::printf("%s asked to minimise: %s\n", name, window.isVisible() ? "shown" : "hidden");
+            bringBack();
+            Wait(300);
+        }
         // Laid out at one size: its bounds are that size again, and so is the window.
         const QSize size = window.minimumSize();
-        const bool ok = window.isVisible() && window.maximumSize() == size && window.size() == size
+        ok = ok && window.isVisible() && window.maximumSize() == size && window.size() == size
             && !(window.windowState() & ~Qt::WindowActive);
-        std::printf("%s asked %s: %s, %dx%d (laid out at %dx%d)%s\n", name,
+        std::printf("%s asked %s%s: %s, %dx%d (laid out at %dx%d)%s\n", name,
                     asked == Qt::WindowMaximized ? "to maximise" : asked == Qt::WindowFullScreen ? "full screen" : "to minimise",
-                    window.isVisible() ? "shown" : "HIDDEN", window.width(), window.height(), window.maximumWidth(),
-                    window.maximumHeight(), ok ? "" : ": WRONG");
+                    asked == Qt::WindowMinimized ? " and back" : "", window.isVisible() ? "shown" : "HIDDEN",
+                    window.width(), window.height(), window.maximumWidth(), window.maximumHeight(), ok ? "" : ": WRONG");
         kept = kept && ok;
     }
     return kept;
@@ -253,15 +260,14 @@ int WindowStates(MW& mw)
     StartEight(mw);
     Go(mw);
     CompteurWin& time = CompteurWin::instance();
-    const bool timeKept = TryWindowStates(time, "time window", [&time] {
-        if (!time.isVisible())
-            time.show(); // the show/hide command
-    });
+    // Minimised, the time window is hidden; the show/hide command, given
+    // once, brings it back.
+    const bool timeKept = TryWindowStates(time, "time window", true, [&time] { time.setVisible(!time.isVisible()); });
     AboutWindow about(&mw);
     about.Init();
     about.open();
     Wait(300);
-    const bool aboutKept = TryWindowStates(about, "About box", [&about] {
+    const bool aboutKept = TryWindowStates(about, "About box", false, [&about] {
         about.setWindowState(about.windowState() & ~Qt::WindowMinimized);
         about.show();
         about.raise();
