@@ -13,11 +13,15 @@ constexpr Qt::WindowStates kScreenFilling = Qt::WindowMaximized | Qt::WindowFull
 constexpr QSize kUnbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 // On a watched window: its widget; the widget's maximum size while it is let
-// go for a maximise under way; whether the compositor has filled the screen
-// with the window since.
+// go for a maximise under way, and whether it was its minimum too (a window
+// of one size, which may be laid out anew meanwhile); whether the compositor
+// has filled the screen with the window since; how many normal states it
+// reported before doing so.
 constexpr char kWidget[] = "orbivelleKeptSizeWidget";
 constexpr char kHeldMaximum[] = "orbivelleKeptSizeMaximum";
+constexpr char kHeldFixed[] = "orbivelleKeptSizeFixed";
 constexpr char kFilled[] = "orbivelleKeptSizeFilled";
+constexpr char kNormalReports[] = "orbivelleKeptSizeNormalReports";
 
 QWidget* WatchedWidget(const QWindow& window)
 {
@@ -28,9 +32,10 @@ void RestoreMaximum(QWidget& widget, QWindow& window)
 {
     if (!window.property(kHeldMaximum).isValid())
         return;
-    const QSize maximum = window.property(kHeldMaximum).toSize();
-    window.setProperty(kHeldMaximum, QVariant());
-    window.setProperty(kFilled, QVariant());
+    const QSize maximum = window.property(kHeldFixed).toBool() ? widget.minimumSize()
+                                                               : window.property(kHeldMaximum).toSize();
+    for (const char* name : {kHeldMaximum, kHeldFixed, kFilled, kNormalReports})
+        window.setProperty(name, QVariant());
     widget.setMaximumSize(maximum);
 }
 
@@ -43,15 +48,15 @@ void StateAsked(QWidget& widget, QWindow& window, Qt::WindowStates states)
     if (!(states & kScreenFilling) || window.property(kHeldMaximum).isValid() || widget.maximumSize() == kUnbounded)
         return;
     window.setProperty(kHeldMaximum, widget.maximumSize());
+    window.setProperty(kHeldFixed, widget.maximumSize() == widget.minimumSize());
     widget.setMaximumSize(kUnbounded);
 }
 
 // A state the window system reports: a screen-filling one is handed back at
-// once; the normal one that answers it brings the size's bound back. A normal
-// state reported before the screen was filled was on its way before the
-// request and changes nothing. (A compositor that refuses to maximise a
-// window of one size reports nothing: the bound comes back when the window
-// is hidden.)
+// once; the normal one that answers it brings the size's bound back. One
+// normal state reported before the screen was filled may have been on its
+// way before the request and changes nothing; a second one is a compositor
+// that does not maximise the window (sway), and brings the bound back too.
 void StateReported(QWidget& widget, QWindow& window, Qt::WindowStates states)
 {
     if (states & kScreenFilling) {
@@ -66,9 +71,14 @@ void StateReported(QWidget& widget, QWindow& window, Qt::WindowStates states)
                     target->setWindowState(target->windowState() & ~kScreenFilling);
             },
             Qt::QueuedConnection);
-    } else if (window.property(kFilled).toBool()) {
-        RestoreMaximum(widget, window);
+        return;
     }
+    if (!window.property(kHeldMaximum).isValid())
+        return;
+    const int reports = window.property(kNormalReports).toInt() + 1;
+    window.setProperty(kNormalReports, reports);
+    if (window.property(kFilled).toBool() || reports >= 2)
+        RestoreMaximum(widget, window);
 }
 
 } // namespace

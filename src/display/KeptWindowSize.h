@@ -12,7 +12,8 @@ class QWidget;
 // a fixed size that keeps it is a protocol error, which ends the program. So
 // the fixed bounds are let go the moment such a request leaves, the
 // compositor's maximised state is obeyed for the instant it takes to hand it
-// back, and the bounds come back once the window is in its normal state.
+// back, and the bounds come back once the window is in its normal state (or
+// when it is hidden).
 // Installed once on the application, so windows made by Qt's static helpers
 // are covered too.
 class KeptWindowSize final : public QObject {
