@@ -2,7 +2,10 @@
 # Runs the figure-eight and the introduction a few seconds on the real main
 # window under a headless Wayland compositor (weston), where a pixel the
 # program leaves unpainted shows as a hole: fails on a hole, on a picture
-# that differs from a full repaint, or on any warning Qt prints.
+# that differs from a full repaint, or on any warning Qt prints. Then asks the
+# time window and a dialog to maximise, go full screen and minimise, as the
+# title bars Qt draws there ask, and to come back: fails when the program dies
+# (a protocol error ends it), a window does not keep its size or come back.
 # Needs a built run_cost (build/tools/runmodel_demo/run_cost); no display.
 set -euo pipefail
 
@@ -48,7 +51,7 @@ done
 [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston opened no socket"
 
 status=0
-for mode in check check-intro; do
+for mode in check check-intro window-states; do
     if ! WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" "$mode" "$STEPS" \
         >"$WORK/out" 2>"$WORK/err"; then
         echo "wayland check: run_cost $mode failed" >&2

@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/MainWindowLink.h"
 #include "display/DialogFocus.h"
+#include "display/KeptWindowSize.h"
 #include "display/MW.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ ProgramStart::ProgramStart()
     QApplication::setApplicationVersion(App::VersionNumber());
     m_dialogFocus = std::make_unique<DialogFocus>();
     QApplication::instance()->installEventFilter(m_dialogFocus.get());
+    m_keptWindowSize = std::make_unique<KeptWindowSize>();
+    QApplication::instance()->installEventFilter(m_keptWindowSize.get());
 
     // The application object and its menu bar, with every command bound,
     // exist before the main window.

@@ -4,6 +4,7 @@
 
 class App;
 class DialogFocus;
+class KeptWindowSize;
 class MainWindowLink;
 class MW;
 class RunWindow;
@@ -37,6 +38,7 @@ private:
     static void Wire(App& app, MW& window, RunWindow& link);
 
     std::unique_ptr<DialogFocus> m_dialogFocus;
+    std::unique_ptr<KeptWindowSize> m_keptWindowSize;
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;
 };

@@ -1,6 +1,7 @@
 #include "BundlePictures.h"
 
 #include "display/PictureCache.h"
+#include "display/SkyBackdrop.h"
 
 namespace {
 
@@ -59,10 +60,32 @@ const QImage& SpaceShipI_256x256()
     return cache.Get();
 }
 
-QImage ExplodingSuperNova()
+namespace {
+
+PictureCache& StandardSky()
 {
     static PictureCache cache(kFolder, "ExplodingSuperNova.jpg", QSize(2880, 1800));
-    return cache.Read();
+    return cache;
+}
+
+} // namespace
+
+QImage ExplodingSuperNova()
+{
+    return StandardSky().Read();
+}
+
+const QImage& ExplodingSuperNovaFitted(QSize size)
+{
+    static QImage fitted;
+    if (fitted.isNull() || fitted.size() != size)
+        fitted = FitPictureToSize(ExplodingSuperNova(), size);
+    return fitted;
+}
+
+int ExplodingSuperNovaReads()
+{
+    return StandardSky().Reads();
 }
 
 const QImage& ArrowUpN12x15()

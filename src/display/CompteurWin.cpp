@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -95,6 +96,8 @@ void CompteurWin::setVisible(bool visible)
     if (visible && !m_placed)
         PlaceFirstTime();
     QWidget::setVisible(visible);
+    if (visible)
+        WatchWindowStates();
 }
 
 void CompteurWin::PlaceFirstTime()
@@ -135,21 +138,38 @@ void CompteurWin::moveEvent(QMoveEvent* event)
 void CompteurWin::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange)
+        StateAsked(windowState());
+}
+
+void CompteurWin::WatchWindowStates()
+{
+    QWindow* window = windowHandle();
+    if (!window || window == m_statesWatched)
         return;
+    m_statesWatched = window;
+    // A title bar drawn by the toolkit (Wayland) asks its window, not the
+    // widget, and the compositor never reports a minimised state back: the
+    // request itself is the only news of it.
+    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) { StateAsked(state); });
+}
+
+void CompteurWin::StateAsked(Qt::WindowStates state)
+{
     // Title bars drawn by the toolkit (Wayland without server decorations)
     // offer minimise and maximise whatever the window asks for: the window
     // keeps its size, and a minimise hides it as closing does, so the
     // show/hide command brings it straight back.
-    const Qt::WindowStates state = windowState();
     if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const bool hideIt = state & Qt::WindowMinimized;
     QMetaObject::invokeMethod(
         this,
         [this, hideIt] {
+            if (windowHandle() && windowHandle()->windowStates() != Qt::WindowNoState)
+                windowHandle()->setWindowStates(Qt::WindowNoState);
             setWindowState(Qt::WindowNoState);
-            if (!hideIt)
+            if (!hideIt || !isVisible())
                 return;
             hide();
             // Some window managers leave the keyboard with nobody after a

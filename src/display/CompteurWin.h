@@ -3,9 +3,11 @@
 #include "display/TimeField.h"
 #include "display/TimeWindowLines.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class QWindow;
 
 // The small floating window that reports on a run: the time, the search for
 // a periodic motion and its period, the step in days, the conditions' title
@@ -59,6 +61,10 @@ private:
     void PlaceFirstTime();
 
     void StackFrom(std::initializer_list<QWidget*> lines);
+    // Follows the states asked of the window system's window.
+    void WatchWindowStates();
+    // A state asked by the program, a title bar or the window manager.
+    void StateAsked(Qt::WindowStates state);
 
     TimeField* m_time;
     QLabel* m_periodic;
@@ -67,6 +73,7 @@ private:
     QLabel* m_condition;
     QLabel* m_mousePos;
     TimeWindowLines m_lines{*this};
+    QPointer<QWindow> m_statesWatched;
     bool m_placed = false;
     // Placed before the frame's width was known, with the frame's top here.
     bool m_fitFrame = false;

@@ -208,8 +208,15 @@ private:
     void ApplyConditions(const CIModifDlg& dialog, double skyWidthBefore);
     std::int32_t SkyWidthPx() const;
     std::int32_t SkyHeightPx() const;
+    // Which sky is wanted: the standard one, or the user's picture by its key.
+    qint64 WantedSkyKey() const;
 
     SkySurface* m_win;
+    // The sky the clean copy holds, and at what size: asked for again, it is
+    // put back from the copy instead of being read and fitted anew (the
+    // standard sky is read at 2880 x 1800 for each fitting).
+    std::optional<qint64> m_skyShownKey;
+    QSize m_skyShownSize;
     QTimer* m_timer;
     const AppSettings* m_settings;
     HeldTimeTexts m_timeTexts;

@@ -42,11 +42,27 @@ void MW::SetBgkPicture(const QImage& picture, SkySurface& canvas)
     canvas.SetBackdrop(FitPictureToSize(picture, canvas.size()));
 }
 
+qint64 MW::WantedSkyKey() const
+{
+    // A picture's key changes with its pixels; a null picture's is 0.
+    return Settings().SkyBackgroundIsStandard ? -1 : SkyPict.cacheKey();
+}
+
 void MW::SetSkyPicture()
 {
     // Remade below from whatever backdrop the surface ends up with.
     if (SavedBackdrop.size() != m_win->size())
         SavedBackdrop = QImage();
+    // The same sky at the same size (a preset set up, a dialog closed): the
+    // clean copy is that sky, fitted.
+    const qint64 wanted = WantedSkyKey();
+    if (m_skyShownKey == wanted && m_skyShownSize == m_win->size() && !SavedBackdrop.isNull()
+        && m_win->HasBackdrop()) {
+        CopyPixelsInto(SavedBackdrop, m_win->Backdrop());
+        m_win->RepaintRect(m_win->rect());
+        return;
+    }
+    m_skyShownKey.reset();
     // The standard sky is read at full size for this fit alone: it is gone
     // before the clean copy below is made.
     SetBgkPicture(Settings().SkyBackgroundIsStandard ? ExplodingSuperNova() : SkyPict, *m_win);
@@ -60,6 +76,8 @@ void MW::SetSkyPicture()
     }
     if (m_win->HasBackdrop() && m_win->Backdrop().size() == size) {
         CopyPixelsInto(m_win->Backdrop(), SavedBackdrop);
+        m_skyShownKey = wanted;
+        m_skyShownSize = size;
         return;
     }
     SavedBackdrop = QImage(size, QImage::Format_RGB32);

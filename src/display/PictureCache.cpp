@@ -24,8 +24,9 @@ QImage PictureCache::Read()
     return loaded.isNull() ? Placeholder() : loaded;
 }
 
-QImage PictureCache::Load() const
+QImage PictureCache::Load()
 {
+    ++reads_;
     const QImage loaded(path_);
     if (loaded.isNull())
         return loaded;

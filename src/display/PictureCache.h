@@ -18,9 +18,11 @@ public:
     // far larger than what is painted of them.
     QImage Read();
     bool IsLoaded() const { return !picture_.isNull(); }
+    // How many times the file was decoded: each costs the picture's full size.
+    int Reads() const { return reads_; }
 
 private:
-    QImage Load() const;
+    QImage Load();
     const QImage& Placeholder();
 
     QString path_;
@@ -28,6 +30,7 @@ private:
     QImage picture_;
     QImage placeholder_;
     bool warned_ = false;
+    int reads_ = 0;
 };
 
 // A magenta and black checkerboard: plainly not a real picture.

@@ -313,7 +313,7 @@ void PrefsWindow::ShowSkyPreview()
 {
     const RunWindow* window = App::instance().runWindow();
     if (m_props.SkyBackgroundIsStandard)
-        ShowSkyPreview(ExplodingSuperNova());
+        ShowSkyPreview(ExplodingSuperNovaFitted(m_preview->size()));
     else if (window)
         ShowSkyPreview(window->SkyPict());
 }

@@ -5,6 +5,8 @@
 #include "controls/CombiEditNumStd.h"
 #include "controls/STTextO.h"
 #include "dialogs/BackdropCanvas.h"
+#include "display/BundlePictures.h"
+#include "display/SkyBackdrop.h"
 #include "dialogs/TrajectoryStyleGroup.h"
 #include "controls/UpDownArrows.h"
 #include "geometry/RealToInt.h"
@@ -369,6 +371,20 @@ TEST_F(PrefsDialogTest, APictureChangesPreviewSkyPathAndChoiceTogether)
     PrefsDlg::instance().SkyBackgroundIsStandard = true;
     w.Init();
     EXPECT_NE(w.CnvPrefs()->Backdrop().pixelColor(51, 32), QColor(255, 128, 0));
+}
+
+// Opening the window again shows the standard sky's preview without reading
+// the full-size picture again.
+TEST_F(PrefsDialogTest, OpeningsShowTheStandardSkyWithoutReadingItAgain)
+{
+    const QImage first = Shown().CnvPrefs()->Backdrop().copy();
+    const int reads = ExplodingSuperNovaReads();
+    for (int opening = 0; opening < 3; ++opening) {
+        PrefsWindow& w = Shown();
+        EXPECT_EQ(w.CnvPrefs()->Backdrop(), first);
+    }
+    EXPECT_EQ(ExplodingSuperNovaReads(), reads);
+    EXPECT_EQ(first, FitPictureToSize(ExplodingSuperNova(), first.size()));
 }
 
 TEST_F(PrefsDialogTest, ReturningToTheFrontKeepsPendingChoices)

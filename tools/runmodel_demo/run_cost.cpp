@@ -17,11 +17,21 @@
 //   run_cost check-intro [steps] [shot.png]   the same for the introduction,
 //       whose bodies start at random places: only the comparison with a full
 //       repaint says anything.
+//   run_cost window-states   the figure-eight with its time window and the
+//       About box over it, each asked (as the buttons of a title bar drawn
+//       by the toolkit ask) to maximise, to go full screen and to minimise
+//       while the run goes on; the minimised time window must be hidden and
+//       come back with one show/hide command. Exits 1 when a window does not
+//       keep its size or does not come back. A compositor that takes a request badly ends the
+//       program with a protocol error instead.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
 #include "app/App.h"
 #include "display/CompteurWin.h"
+#include "display/DialogFocus.h"
+#include "display/KeptWindowSize.h"
 #include "display/MW.h"
+#include "settings/AboutWindow.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -36,6 +46,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -211,14 +222,78 @@ int Check(MW& mw, bool intro, int steps, const QString& shot)
     return same && holes == 0 ? 0 : 1;
 }
 
+// Asks `window` for each state in turn as a title bar's buttons do, the run
+// going on between (so the window is drawn anew while the compositor
+// answers); a minimised window is then brought back as the program does.
+// Says what became of the window each time.
+bool TryWindowStates(QWidget& window, const char* name, bool minimiseHides, const std::function<void()>& bringBack)
+{
+    bool kept = true;
+    for (const Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+        window.windowHandle()->setWindowStates(asked);
+        for (int i = 0; i < 10; ++i) {
+            window.update();
+            Wait(50);
+        }
+        bool ok = true;
+        if (asked == Qt::WindowMinimized) {
+            ok = window.isVisible() != minimiseHides;
+            std::printf("%s asked to minimise: %s\n", name, window.isVisible() ? "shown" : "hidden");
+            bringBack();
+            Wait(300);
+        }
+        // Laid out at one size: its bounds are that size again, and so is the window.
+        const QSize size = window.minimumSize();
+        ok = ok && window.isVisible() && window.maximumSize() == size && window.size() == size
+            && !(window.windowState() & ~Qt::WindowActive);
+        std::printf("%s asked %s%s: %s, %dx%d (laid out at %dx%d)%s\n", name,
+                    asked == Qt::WindowMaximized ? "to maximise" : asked == Qt::WindowFullScreen ? "full screen" : "to minimise",
+                    asked == Qt::WindowMinimized ? " and back" : "", window.isVisible() ? "shown" : "HIDDEN",
+                    window.width(), window.height(), window.maximumWidth(), window.maximumHeight(), ok ? "" : ": WRONG");
+        kept = kept && ok;
+    }
+    return kept;
+}
+
+int WindowStates(MW& mw)
+{
+    StartEight(mw);
+    Go(mw);
+    CompteurWin& time = CompteurWin::instance();
+    // Minimised, the time window is hidden; the show/hide command, given
+    // once, brings it back.
+    const bool timeKept = TryWindowStates(time, "time window", true, [&time] { time.setVisible(!time.isVisible()); });
+    AboutWindow about(&mw);
+    about.Init();
+    about.open();
+    Wait(300);
+    const bool aboutKept = TryWindowStates(about, "About box", false, [&about] {
+        about.setWindowState(about.windowState() & ~Qt::WindowMinimized);
+        about.show();
+        about.raise();
+        about.activateWindow();
+    });
+    about.close();
+    Wait(100);
+    return timeKept && aboutKept ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program does: every dialog asks for the keyboard, and windows
+    // laid out at one size keep it.
+    DialogFocus dialogFocus;
+    KeptWindowSize keptWindowSize;
+    app.installEventFilter(&dialogFocus);
+    app.installEventFilter(&keptWindowSize);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
-    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro") {
-        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]\n");
+    if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro"
+        && mode != "window-states") {
+        std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]"
+                             " | window-states\n");
         return 2;
     }
     SetUpDemoSettings();
@@ -230,6 +305,8 @@ int main(int argc, char** argv)
     }
     MW& mw = MW::instance();
     ShowFullScreen(mw);
+    if (mode == "window-states")
+        return WindowStates(mw);
     if (mode.startsWith("check"))
         return Check(mw, mode == "check-intro", argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     return Measure(mw, mode.startsWith("intro"), argc > 2 ? std::atof(argv[2]) : 10.0);
