@@ -48,6 +48,11 @@ protected:
         ASSERT_EQ(MW::existingInstance(), nullptr) << "another main window is still alive";
         setUserMessages(nullptr);
         setFileDialogs(nullptr);
+        // An activation the platform delivers late (a loaded machine) can
+        // name a shared dialog the previous test has hidden by now; none of
+        // the program's windows is to start active.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(nullptr);
         mw = std::make_unique<MW>();
         // No window of the program is active: the main window is still
         // hidden, as while a full-screen window of another program has the
