@@ -117,7 +117,6 @@ bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
 
 void KeptWindowSize::Watch(QWidget& widget)
 {
-
     QWindow* window = widget.windowHandle();
     if (!window || WatchedWidget(*window))
         return;

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 
-
 QStringList SplitTextLines(const QByteArray& bytes)
 {
     const QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);

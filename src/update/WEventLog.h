@@ -30,9 +30,10 @@ private:
 };
 
 // One line of the updater's log: first to the system log, then as the new
-// last row of the event-log window, whose oldest row goes when it is full. Control characters become blanks,
-// bidirectional controls go and a very long line is cut (OneShortLine), so
-// one line stays one line whatever a feed holds.
+// last row of the event-log window, whose oldest row goes when it is full.
+// Control characters become blanks, format characters (bidirectional marks,
+// tags) go and a very long line is cut (OneShortLine), so one line stays one
+// line whatever a feed holds.
 void UpdaterLog(const QString& line);
 
 // The line as it is logged.
