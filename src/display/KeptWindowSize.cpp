@@ -196,6 +196,18 @@ void KeptWindowSize::Release(QWindow& window, Answers& answers)
     widget->setMaximumSize(maximum);
     if (m_wayland)
         LetWindowGo(window);
+    // Laid out anew meanwhile, the window is given back its size from before
+    // the screen was filled: it takes the new one once that has arrived.
+    QMetaObject::invokeMethod(
+        widget,
+        [target = QPointer<QWidget>(widget)] {
+            if (!target)
+                return;
+            const QSize fitted = target->size().expandedTo(target->minimumSize()).boundedTo(target->maximumSize());
+            if (fitted != target->size())
+                target->resize(fitted);
+        },
+        Qt::QueuedConnection);
     // Full screen back to the windows the compositor took it from for this one.
     for (const auto& [lost, at] : m_fullScreenLost) {
         if (lost && lost != &window && at >= filledAt - kHandOverMs && lost->isVisible()

@@ -30,7 +30,8 @@
 //       stdout when it is up: whoever drives the compositor makes it maximise
 //       or fill the screen with the window meanwhile (its own key bindings).
 //       Says how often the compositor did so; exits 1 when it never did, or
-//       when a window is not back in its normal state at its size.
+//       when a window is not back in its normal state at its size or the
+//       main window not full screen again.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
 #include "app/App.h"
@@ -305,9 +306,11 @@ protected:
 };
 
 // Shows nothing itself: says `window` is up, lets the run go on for `ms` while
-// the compositor is made to fill the screen with it, then says what became of it.
+// the compositor is made to fill the screen with it, then says what became of
+// it and of the main window, which must be full screen again.
 bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
 {
+    const QWidget& main = MW::instance();
     FilledCounter counter;
     window.windowHandle()->installEventFilter(&counter);
     std::printf("ready %s\n", name);
@@ -318,11 +321,14 @@ bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
     }
     window.windowHandle()->removeEventFilter(&counter);
     const QSize size = window.minimumSize();
+    const bool mainFull = main.windowHandle()->windowStates() & Qt::WindowFullScreen;
     const bool ok = counter.filled > 0 && window.isVisible() && window.size() == size
-        && window.maximumSize() == size && !(window.windowState() & ~Qt::WindowActive);
-    std::printf("%s: filled the screen %d times by the compositor, now %s in state %d at %dx%d (bound to %dx%d)%s\n",
+        && window.maximumSize() == size && !(window.windowState() & ~Qt::WindowActive) && mainFull;
+    std::printf("%s: filled the screen %d times by the compositor, now %s in state %d at %dx%d (bound to %dx%d);"
+                " main window %sfull screen%s\n",
                 name, counter.filled, window.isVisible() ? "shown" : "HIDDEN", static_cast<int>(window.windowState()),
-                window.width(), window.height(), window.maximumWidth(), window.maximumHeight(), ok ? "" : ": WRONG");
+                window.width(), window.height(), window.maximumWidth(), window.maximumHeight(),
+                mainFull ? "" : "NOT ", ok ? "" : ": WRONG");
     std::fflush(stdout);
     return ok;
 }
