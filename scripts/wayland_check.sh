@@ -32,11 +32,17 @@ WORK="$(mktemp -d)"
 WESTON_PID=""
 PIDS=()
 cleanup() {
-    local pid
-    for pid in "${PIDS[@]}" $WESTON_PID; do
+    local i pid
+    # The last started first: the program, then its compositor, then the X server.
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        pid="${PIDS[$i]}"
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null || true
+        wait "$WESTON_PID" 2>/dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
