@@ -1,5 +1,6 @@
 #include "display/CompteurWin.h"
 
+#include "display/KeptWindowSize.h"
 #include "i18n/RadudBasic.h"
 
 #include <QLabel>
@@ -155,6 +156,7 @@ void CompteurWin::StackFrom(std::initializer_list<QWidget*> lines)
         top = line->y() + line->height();
     }
     setFixedHeight(top + 20);
+    KeptWindowSize::LaidOutAnew(*this);
 }
 
 void CompteurWin::StackLines()

@@ -1,11 +1,11 @@
 #include "display/KeptWindowSize.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -27,11 +27,25 @@ bool HidesWhenMinimised(const QWidget& widget)
     return widget.windowType() == Qt::Tool;
 }
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Under Wayland the compositor's configured size is applied by the window
+// system's window before the program hears of the state that comes with it;
+// bound to the widget's size, it would answer a screen-filling state at that
+// size. So it is never bound: the widget keeps its own bound, and so its size.
+void LetWindowGo(QWindow& window)
+{
+    window.setMaximumSize(kUnbounded);
+}
+
 } // namespace
 
 KeptWindowSize::KeptWindowSize(QObject* parent)
     : QObject(parent)
-    , m_wayland(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    , m_wayland(OnWayland())
 {
     m_clock.start();
 }
@@ -42,6 +56,12 @@ bool KeptWindowSize::KeepsItsSize(const QWidget& widget)
 {
     return widget.isWindow() && !(widget.windowFlags() & Qt::WindowMaximizeButtonHint)
         && (widget.windowType() == Qt::Dialog || widget.windowType() == Qt::Tool);
+}
+
+void KeptWindowSize::LaidOutAnew(QWidget& widget)
+{
+    if (QWindow* window = widget.windowHandle(); window && OnWayland() && KeepsItsSize(widget))
+        LetWindowGo(*window);
 }
 
 bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
@@ -99,15 +119,6 @@ void KeptWindowSize::Watch(QWidget& widget)
 void KeptWindowSize::Forget(const QWindow* window)
 {
     m_windows.erase(window);
-}
-
-void KeptWindowSize::LetWindowGo(QWindow& window) const
-{
-    // The compositor's configured size is applied by the window system's
-    // window before the program hears of the state that comes with it; bound
-    // to the widget's size, it would answer a screen-filling state at that
-    // size. The widget keeps its own bound, and so its size.
-    window.setMaximumSize(kUnbounded);
 }
 
 void KeptWindowSize::NoteFullScreen(QWindow& window, Qt::WindowStates old)

@@ -40,6 +40,13 @@ public:
     // full screen never change.
     static bool KeepsItsSize(const QWidget& widget);
 
+    // Told by a shown window of one size that has just set its size again
+    // (the time window, when its lines change): under Wayland its window
+    // system's window takes the compositor's size again at once, not only at
+    // its next event, so that a screen-filling state configured meanwhile is
+    // still obeyed.
+    static void LaidOutAnew(QWidget& widget);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,8 +68,6 @@ private:
     void Watch(QWidget& widget);
     void Forget(const QWindow* window);
     Answers* Find(const QWindow* window);
-    // Under Wayland the window system's window takes the compositor's size.
-    void LetWindowGo(QWindow& window) const;
     void NoteFullScreen(QWindow& window, Qt::WindowStates old);
     void StateReported(QWindow& window);
     void StateChanged(QWindow& window);
