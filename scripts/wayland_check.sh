@@ -6,6 +6,11 @@
 # time window and a dialog to maximise, go full screen and minimise, as the
 # title bars Qt draws there ask, and to come back: fails when the program dies
 # (a protocol error ends it), a window does not keep its size or come back.
+# Last, weston runs on a virtual X server (Xvfb), so that keys sent with
+# xdotool reach its own bindings: it maximises, fills the screen with and
+# maximises again the time window, the About box and a message box in turn
+# while the run repaints; fails when the program dies, prints anything on
+# stderr (a protocol error), or a window is not back at its size.
 # Needs a built run_cost (build/tools/runmodel_demo/run_cost); no display.
 set -euo pipefail
 
@@ -19,13 +24,25 @@ fail() {
 }
 
 [ -x "$RUN_COST" ] || fail "no $RUN_COST: build first"
-command -v weston >/dev/null || fail "weston is not installed"
+for tool in weston Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
 
 WORK="$(mktemp -d)"
 WESTON_PID=""
+PIDS=()
 cleanup() {
-    [ -z "$WESTON_PID" ] || kill "$WESTON_PID" 2>/dev/null || true
-    [ -z "$WESTON_PID" ] || wait "$WESTON_PID" 2>/dev/null || true
+    local i pid
+    # The last started first: the program, then its compositor, then the X server.
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        pid="${PIDS[$i]}"
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null || true
+        wait "$WESTON_PID" 2>/dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -64,4 +81,60 @@ for mode in check check-intro window-states; do
         status=1
     fi
 done
+
+# Waits up to five seconds for the socket $1 of the weston whose process is $2.
+wait_for_socket() {
+    for _ in $(seq 50); do
+        [ -S "$XDG_RUNTIME_DIR/$1" ] && return 0
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$WORK/weston-keys.log" >&2
+    fail "weston on the X server opened no socket"
+}
+
+# The compositor's own key bindings (the modifier is Super): each window is
+# maximised, made full screen, then maximised again a second time.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(cat "$WORK/display")"
+KEYS_SOCKET="orbivelle-keys"
+weston --backend=x11-backend.so --use-pixman --width=1920 --height=1080 \
+    --socket="$KEYS_SOCKET" --config="$WORK/weston.ini" --idle-time=0 >"$WORK/weston-keys.log" 2>&1 &
+PIDS+=($!)
+wait_for_socket "$KEYS_SOCKET" "${PIDS[-1]}"
+# Keys go to the X window under the pointer: weston's, which fills the screen.
+xdotool mousemove 1919 1079
+WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 7 >"$WORK/out" 2>"$WORK/err" &
+RUN_PID=$!
+PIDS+=($RUN_PID)
+for window in "time window" "About box" "message box"; do
+    for _ in $(seq 300); do
+        grep -q "^ready $window\$" "$WORK/out" && break
+        kill -0 "$RUN_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q "^ready $window\$" "$WORK/out" || break
+    for key in super+shift+m super+shift+f super+shift+m; do
+        sleep 1.5
+        xdotool key "$key"
+    done
+done
+run_status=0
+wait "$RUN_PID" || run_status=$?
+cat "$WORK/out"
+if [ "$run_status" -ne 0 ]; then
+    echo "wayland check: run_cost compositor-states failed (exit $run_status)" >&2
+    status=1
+fi
+if [ -s "$WORK/err" ]; then
+    echo "wayland check: run_cost compositor-states printed on stderr:" >&2
+    cat "$WORK/err" >&2
+    status=1
+fi
 exit "$status"

@@ -1,13 +1,12 @@
 #include "display/CompteurWin.h"
 
+#include "display/KeptWindowSize.h"
 #include "i18n/RadudBasic.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -33,6 +32,8 @@ QLabel* makeLine(QWidget* parent, const QString& text, int top, const QColor& co
 CompteurWin::CompteurWin(QWidget* parent)
     // A close button and nothing else: minimised, a tool window can take
     // the full-screen main window down with it, and closing only hides it.
+    // What a title bar or the compositor asks of it anyway is answered by
+    // KeptWindowSize: it keeps its size, and a minimise hides it.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Temps"));
@@ -96,8 +97,6 @@ void CompteurWin::setVisible(bool visible)
     if (visible && !m_placed)
         PlaceFirstTime();
     QWidget::setVisible(visible);
-    if (visible)
-        WatchWindowStates();
 }
 
 void CompteurWin::PlaceFirstTime()
@@ -135,51 +134,6 @@ void CompteurWin::moveEvent(QMoveEvent* event)
     move(area.x() + area.width() - frameGeometry().width(), m_placedTop);
 }
 
-void CompteurWin::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        StateAsked(windowState());
-}
-
-void CompteurWin::WatchWindowStates()
-{
-    QWindow* window = windowHandle();
-    if (!window || window == m_statesWatched)
-        return;
-    m_statesWatched = window;
-    // A title bar drawn by the toolkit (Wayland) asks its window, not the
-    // widget, and the compositor never reports a minimised state back: the
-    // request itself is the only news of it.
-    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) { StateAsked(state); });
-}
-
-void CompteurWin::StateAsked(Qt::WindowStates state)
-{
-    // Title bars drawn by the toolkit (Wayland without server decorations)
-    // offer minimise and maximise whatever the window asks for: the window
-    // keeps its size, and a minimise hides it as closing does, so the
-    // show/hide command brings it straight back.
-    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    const bool hideIt = state & Qt::WindowMinimized;
-    QMetaObject::invokeMethod(
-        this,
-        [this, hideIt] {
-            if (windowHandle() && windowHandle()->windowStates() != Qt::WindowNoState)
-                windowHandle()->setWindowStates(Qt::WindowNoState);
-            setWindowState(Qt::WindowNoState);
-            if (!hideIt || !isVisible())
-                return;
-            hide();
-            // Some window managers leave the keyboard with nobody after a
-            // minimise: the show/hide command would not reach the program.
-            if (QWidget* owner = parentWidget(); owner && owner->isVisible())
-                owner->activateWindow();
-        },
-        Qt::QueuedConnection);
-}
-
 void CompteurWin::Event_Open()
 {
     m_lines.ShowTime(0.0, false);
@@ -202,6 +156,7 @@ void CompteurWin::StackFrom(std::initializer_list<QWidget*> lines)
         top = line->y() + line->height();
     }
     setFixedHeight(top + 20);
+    KeptWindowSize::LaidOutAnew(*this);
 }
 
 void CompteurWin::StackLines()

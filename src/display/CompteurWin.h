@@ -3,11 +3,9 @@
 #include "display/TimeField.h"
 #include "display/TimeWindowLines.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class QWindow;
 
 // The small floating window that reports on a run: the time, the search for
 // a periodic motion and its period, the step in days, the conditions' title
@@ -51,7 +49,6 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void Event_Open();
@@ -61,10 +58,6 @@ private:
     void PlaceFirstTime();
 
     void StackFrom(std::initializer_list<QWidget*> lines);
-    // Follows the states asked of the window system's window.
-    void WatchWindowStates();
-    // A state asked by the program, a title bar or the window manager.
-    void StateAsked(Qt::WindowStates state);
 
     TimeField* m_time;
     QLabel* m_periodic;
@@ -73,7 +66,6 @@ private:
     QLabel* m_condition;
     QLabel* m_mousePos;
     TimeWindowLines m_lines{*this};
-    QPointer<QWindow> m_statesWatched;
     bool m_placed = false;
     // Placed before the frame's width was known, with the frame's top here.
     bool m_fitFrame = false;

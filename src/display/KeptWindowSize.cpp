@@ -1,92 +1,56 @@
 #include "display/KeptWindowSize.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
-#include <QPointer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace {
 
 constexpr Qt::WindowStates kScreenFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr QSize kUnbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+// A compositor that keeps one full-screen window per screen (sway) takes
+// full screen from the one that had it in the same breath as it fills the
+// screen with another, the loss reported first: a loss this close before
+// counts as one to the window that filled the screen.
+constexpr qint64 kHandOverMs = 1000;
 
-// On a watched window: its widget; the widget's maximum size while it is let
-// go for a maximise under way, and whether it was its minimum too (a window
-// of one size, which may be laid out anew meanwhile); whether the compositor
-// has filled the screen with the window since; how many normal states it
-// reported before doing so.
-constexpr char kWidget[] = "orbivelleKeptSizeWidget";
-constexpr char kHeldMaximum[] = "orbivelleKeptSizeMaximum";
-constexpr char kHeldFixed[] = "orbivelleKeptSizeFixed";
-constexpr char kFilled[] = "orbivelleKeptSizeFilled";
-constexpr char kNormalReports[] = "orbivelleKeptSizeNormalReports";
-
-QWidget* WatchedWidget(const QWindow& window)
+// A tool window (the time window) is one the program shows and hides by a
+// command: minimised, it is hidden, so that the command brings it back. A
+// dialog or a box is left to the compositor: hidden, it would be answered.
+bool HidesWhenMinimised(const QWidget& widget)
 {
-    return qobject_cast<QWidget*>(window.property(kWidget).value<QObject*>());
+    return widget.windowType() == Qt::Tool;
 }
 
-void RestoreMaximum(QWidget& widget, QWindow& window)
+bool OnWayland()
 {
-    if (!window.property(kHeldMaximum).isValid())
-        return;
-    const QSize maximum = window.property(kHeldFixed).toBool() ? widget.minimumSize()
-                                                               : window.property(kHeldMaximum).toSize();
-    for (const char* name : {kHeldMaximum, kHeldFixed, kFilled, kNormalReports})
-        window.setProperty(name, QVariant());
-    widget.setMaximumSize(maximum);
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// A screen-filling state asked for, by the program or the title bar, before
-// the window system has answered (or as it reports one): a window bound to
-// its size lets the bound go, so that the size the compositor will impose can
-// be obeyed.
-void StateAsked(QWidget& widget, QWindow& window, Qt::WindowStates states)
+// Under Wayland the compositor's configured size is applied by the window
+// system's window before the program hears of the state that comes with it;
+// bound to the widget's size, it would answer a screen-filling state at that
+// size. So it is never bound: the widget keeps its own bound, and so its size.
+void LetWindowGo(QWindow& window)
 {
-    if (!(states & kScreenFilling) || window.property(kHeldMaximum).isValid() || widget.maximumSize() == kUnbounded)
-        return;
-    window.setProperty(kHeldMaximum, widget.maximumSize());
-    window.setProperty(kHeldFixed, widget.maximumSize() == widget.minimumSize());
-    widget.setMaximumSize(kUnbounded);
-}
-
-// A state the window system reports: a screen-filling one is handed back at
-// once; the normal one that answers it brings the size's bound back. One
-// normal state reported before the screen was filled may have been on its
-// way before the request and changes nothing; a second one is a compositor
-// that does not maximise the window (sway), and brings the bound back too.
-void StateReported(QWidget& widget, QWindow& window, Qt::WindowStates states)
-{
-    if (states & kScreenFilling) {
-        if (window.property(kHeldMaximum).isValid())
-            window.setProperty(kFilled, true);
-        // Queued: the report is delivered while the window system's state is
-        // applied, and a new request belongs after it.
-        QMetaObject::invokeMethod(
-            &widget,
-            [target = QPointer<QWidget>(&widget)] {
-                if (target && (target->windowState() & kScreenFilling))
-                    target->setWindowState(target->windowState() & ~kScreenFilling);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (!window.property(kHeldMaximum).isValid())
-        return;
-    const int reports = window.property(kNormalReports).toInt() + 1;
-    window.setProperty(kNormalReports, reports);
-    if (window.property(kFilled).toBool() || reports >= 2)
-        RestoreMaximum(widget, window);
+    window.setMaximumSize(kUnbounded);
 }
 
 } // namespace
 
 KeptWindowSize::KeptWindowSize(QObject* parent)
     : QObject(parent)
+    , m_wayland(OnWayland())
 {
+    m_clock.start();
 }
+
+KeptWindowSize::~KeptWindowSize() = default;
 
 bool KeptWindowSize::KeepsItsSize(const QWidget& widget)
 {
@@ -94,36 +58,172 @@ bool KeptWindowSize::KeepsItsSize(const QWidget& widget)
         && (widget.windowType() == Qt::Dialog || widget.windowType() == Qt::Tool);
 }
 
+void KeptWindowSize::LaidOutAnew(QWidget& widget)
+{
+    if (QWindow* window = widget.windowHandle(); window && OnWayland() && KeepsItsSize(widget))
+        LetWindowGo(*window);
+}
+
 bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (KeepsItsSize(*widget))
-            Watch(*widget);
-    } else if (event->type() == QEvent::WindowStateChange && watched->isWindowType()) {
+    QWindow* window = nullptr;
+    if (watched->isWindowType()) {
+        window = static_cast<QWindow*>(watched);
         // Sent to the window (not to its widget) only when the window system
         // reports a state: the program's own requests reach the widget alone.
-        auto* window = static_cast<QWindow*>(watched);
-        if (QWidget* widget = WatchedWidget(*window))
-            StateReported(*widget, *window, window->windowStates());
-    } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-        // Hidden, the window is asked nothing more: its bound comes back.
+        if (event->type() == QEvent::WindowStateChange) {
+            NoteFullScreen(*window, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            if (Find(window))
+                StateReported(*window);
+        }
+    } else if (watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (QWindow* window = widget->windowHandle(); window && WatchedWidget(*window) == widget)
-            RestoreMaximum(*widget, *window);
+        if (event->type() == QEvent::Show && KeepsItsSize(*widget))
+            Watch(*widget);
+        window = widget->isWindow() ? widget->windowHandle() : nullptr;
+        if (event->type() == QEvent::Hide && window) {
+            // Hidden, the window is asked nothing more: its bound comes back.
+            if (Answers* answers = Find(window); answers && answers->widget == widget && answers->heldMaximum)
+                Release(*window, *answers);
+        }
     }
+    // The widget binds its window system's window to its size again whenever
+    // it is laid out anew: the window is let go again at its next event.
+    if (m_wayland && window && window->maximumSize() != kUnbounded && Find(window))
+        LetWindowGo(*window);
     return QObject::eventFilter(watched, event);
+}
+
+KeptWindowSize::Answers* KeptWindowSize::Find(const QWindow* window)
+{
+    const auto found = m_windows.find(window);
+    return found == m_windows.end() ? nullptr : &found->second;
 }
 
 void KeptWindowSize::Watch(QWidget& widget)
 {
     QWindow* window = widget.windowHandle();
-    if (!window || WatchedWidget(*window))
+    if (!window)
         return;
-    // The window is the widget's own: it goes with it, property and all.
-    window->setProperty(kWidget, QVariant::fromValue<QObject*>(&widget));
-    connect(window, &QWindow::windowStateChanged, this, [target = QPointer<QWidget>(&widget)](Qt::WindowState state) {
-        if (target && target->windowHandle())
-            StateAsked(*target, *target->windowHandle(), state);
+    if (Answers* answers = Find(window)) {
+        answers->widget = &widget;
+    } else {
+        m_windows[window].widget = &widget;
+        connect(window, &QWindow::windowStateChanged, this, [this, window] { StateChanged(*window); });
+        connect(window, &QObject::destroyed, this, [this, window] { Forget(window); });
+    }
+    if (m_wayland)
+        LetWindowGo(*window);
+}
+
+void KeptWindowSize::Forget(const QWindow* window)
+{
+    m_windows.erase(window);
+}
+
+void KeptWindowSize::NoteFullScreen(QWindow& window, Qt::WindowStates old)
+{
+    if (!window.isTopLevel())
+        return;
+    const qint64 now = m_clock.elapsed();
+    const bool anyHeld = std::any_of(m_windows.begin(), m_windows.end(),
+                                     [](const auto& entry) { return entry.second.heldMaximum.has_value(); });
+    std::erase_if(m_fullScreenLost, [&](const auto& loss) {
+        return !loss.first || loss.first == &window || (!anyHeld && loss.second < now - kHandOverMs);
     });
+    if ((old & Qt::WindowFullScreen) && !(window.windowStates() & Qt::WindowFullScreen))
+        m_fullScreenLost.emplace_back(&window, now);
+}
+
+// A state the window system reports: the compositor's screen-filling size is
+// obeyed, the widget letting its bound go; the normal state that answers the
+// state handed back brings the bound back.
+void KeptWindowSize::StateReported(QWindow& window)
+{
+    Answers& answers = *Find(&window);
+    QWidget* widget = answers.widget;
+    if (!widget)
+        return;
+    if (!(window.windowStates() & kScreenFilling)) {
+        if (answers.heldMaximum)
+            Release(window, answers);
+        return;
+    }
+    if (answers.heldMaximum)
+        return;
+    answers.heldMaximum = widget->maximumSize();
+    answers.heldFixed = widget->maximumSize() == widget->minimumSize();
+    answers.filledAt = m_clock.elapsed();
+    widget->setMaximumSize(kUnbounded);
+}
+
+// A state asked of the window or reported by the window system: a
+// screen-filling state is handed back, and a tool window's minimised one
+// hides it. Queued: a report is delivered while the window system's state
+// is applied, and a new request belongs after it.
+void KeptWindowSize::StateChanged(QWindow& window)
+{
+    Answers* answers = Find(&window);
+    if (!answers || !answers->widget || answers->handBackQueued)
+        return;
+    const Qt::WindowStates states = window.windowStates();
+    if (!(states & kScreenFilling) && !((states & Qt::WindowMinimized) && HidesWhenMinimised(*answers->widget)))
+        return;
+    answers->handBackQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this, target = QPointer<QWindow>(&window)] { if (target) HandBack(*target); }, Qt::QueuedConnection);
+}
+
+void KeptWindowSize::HandBack(QWindow& window)
+{
+    Answers* answers = Find(&window);
+    if (!answers)
+        return;
+    answers->handBackQueued = false;
+    QWidget* widget = answers->widget;
+    if (!widget)
+        return;
+    const bool hide = ((window.windowStates() | widget->windowState()) & Qt::WindowMinimized) && HidesWhenMinimised(*widget);
+    const Qt::WindowStates given = kScreenFilling | (hide ? Qt::WindowMinimized : Qt::WindowNoState);
+    if (window.windowStates() & given)
+        window.setWindowStates(window.windowStates() & ~given);
+    if (widget->windowState() & given)
+        widget->setWindowState(widget->windowState() & ~given);
+    if (!hide || !widget->isVisible())
+        return;
+    widget->hide();
+    // Some window managers leave the keyboard with nobody after a minimise:
+    // the command that shows the window again would not reach the program.
+    if (QWidget* owner = widget->parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+void KeptWindowSize::Release(QWindow& window, Answers& answers)
+{
+    QWidget* widget = answers.widget;
+    const QSize maximum = answers.heldFixed ? widget->minimumSize() : *answers.heldMaximum;
+    const qint64 filledAt = answers.filledAt;
+    answers.heldMaximum.reset();
+    widget->setMaximumSize(maximum);
+    if (m_wayland)
+        LetWindowGo(window);
+    // Laid out anew meanwhile, the window is given back its size from before
+    // the screen was filled: it takes the new one once that has arrived.
+    QMetaObject::invokeMethod(
+        widget,
+        [target = QPointer<QWidget>(widget)] {
+            if (!target)
+                return;
+            const QSize fitted = target->size().expandedTo(target->minimumSize()).boundedTo(target->maximumSize());
+            if (fitted != target->size())
+                target->resize(fitted);
+        },
+        Qt::QueuedConnection);
+    // Full screen back to the windows the compositor took it from for this one.
+    for (const auto& [lost, at] : m_fullScreenLost) {
+        if (lost && lost != &window && at >= filledAt - kHandOverMs && lost->isVisible()
+            && !(lost->windowStates() & Qt::WindowFullScreen))
+            lost->setWindowStates((lost->windowStates() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | Qt::WindowFullScreen);
+    }
+    std::erase_if(m_fullScreenLost, [&](const auto& loss) { return !loss.first || loss.second >= filledAt - kHandOverMs; });
 }

@@ -1,4 +1,5 @@
 #include "display/CompteurWin.h"
+#include "display/KeptWindowSize.h"
 
 #include <QApplication>
 #include <QtTest/QTest>
@@ -32,9 +33,19 @@ TEST(TimeWindowTool, ClosingHidesIt)
     EXPECT_TRUE(window.isVisible());
 }
 
+// What a title bar or the window system asks of the window is answered by
+// the program's window filter, installed as the program installs it.
+class TimeWindowStates : public ::testing::Test {
+protected:
+    void SetUp() override { qApp->installEventFilter(&kept); }
+    void TearDown() override { qApp->removeEventFilter(&kept); }
+
+    KeptWindowSize kept;
+};
+
 // Asked to minimise or maximise by a title bar that offers the buttons
 // anyway, it keeps its size; minimised, it is hidden like a closed one.
-TEST(TimeWindowTool, MinimiseHidesItAndMaximiseDoesNothing)
+TEST_F(TimeWindowStates, MinimiseHidesItAndMaximiseDoesNothing)
 {
     struct Case {
         Qt::WindowState asked;
@@ -57,7 +68,7 @@ TEST(TimeWindowTool, MinimiseHidesItAndMaximiseDoesNothing)
 
 // Minimised from its own title bar, it hands the keyboard back to the
 // window it stands over, so the show/hide shortcut brings it back at once.
-TEST(TimeWindowTool, MinimiseGivesTheKeyboardBackToItsOwner)
+TEST_F(TimeWindowStates, MinimiseGivesTheKeyboardBackToItsOwner)
 {
     QWidget owner;
     owner.resize(400, 300);

@@ -24,6 +24,14 @@
 //       come back with one show/hide command. Exits 1 when a window does not
 //       keep its size or does not come back. A compositor that takes a request badly ends the
 //       program with a protocol error instead.
+//   run_cost compositor-states [seconds]   the figure-eight with, in turn, its
+//       time window, the About box and a message box, each shown for the given
+//       seconds (4 by default) while the run goes on, with "ready <window>" on
+//       stdout when it is up: whoever drives the compositor makes it maximise
+//       or fill the screen with the window meanwhile (its own key bindings).
+//       Says how often the compositor did so; exits 1 when it never did, or
+//       when a window is not back in its normal state at its size or the
+//       main window not full screen again.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
 #include "app/App.h"
@@ -31,6 +39,7 @@
 #include "display/DialogFocus.h"
 #include "display/KeptWindowSize.h"
 #include "display/MW.h"
+#include "display/UserMessages.h"
 #include "settings/AboutWindow.h"
 
 #include <QApplication>
@@ -43,7 +52,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -278,6 +289,81 @@ int WindowStates(MW& mw)
     return timeKept && aboutKept ? 0 : 1;
 }
 
+// Counts the screen-filling states the window system reports for a window:
+// the program asks for none in this run, so each is the compositor's own.
+class FilledCounter : public QObject {
+public:
+    int filled = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched->isWindowType()
+            && (static_cast<QWindow*>(watched)->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            ++filled;
+        return false;
+    }
+};
+
+// Shows nothing itself: says `window` is up, lets the run go on for `ms` while
+// the compositor is made to fill the screen with it, then says what became of
+// it and of the main window, which must be full screen again.
+bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
+{
+    const QWidget& main = MW::instance();
+    FilledCounter counter;
+    window.windowHandle()->installEventFilter(&counter);
+    std::printf("ready %s\n", name);
+    std::fflush(stdout);
+    for (int waited = 0; waited < ms; waited += 50) {
+        window.update();
+        Wait(50);
+    }
+    window.windowHandle()->removeEventFilter(&counter);
+    const QSize size = window.minimumSize();
+    const bool mainFull = main.windowHandle()->windowStates() & Qt::WindowFullScreen;
+    const bool ok = counter.filled > 0 && window.isVisible() && window.size() == size
+        && window.maximumSize() == size && !(window.windowState() & ~Qt::WindowActive) && mainFull;
+    std::printf("%s: filled the screen %d times by the compositor, now %s in state %d at %dx%d (bound to %dx%d);"
+                " main window %sfull screen%s\n",
+                name, counter.filled, window.isVisible() ? "shown" : "HIDDEN", static_cast<int>(window.windowState()),
+                window.width(), window.height(), window.maximumWidth(), window.maximumHeight(),
+                mainFull ? "" : "NOT ", ok ? "" : ": WRONG");
+    std::fflush(stdout);
+    return ok;
+}
+
+int CompositorStates(MW& mw, int seconds)
+{
+    const int ms = seconds * 1000;
+    StartEight(mw);
+    Go(mw);
+    Wait(300);
+    bool kept = LeftToTheCompositor(CompteurWin::instance(), "time window", ms);
+    {
+        AboutWindow about(&mw);
+        about.Init();
+        about.open();
+        Wait(300);
+        kept = LeftToTheCompositor(about, "About box", ms) && kept;
+        about.close();
+        Wait(100);
+    }
+    // The box is modal, as the program's are: it is looked at from within.
+    QTimer::singleShot(300, &mw, [&kept, ms] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            std::printf("message box: NOT SHOWN\n");
+            kept = false;
+            return;
+        }
+        kept = LeftToTheCompositor(*box, "message box", ms) && kept;
+        box->close();
+    });
+    userMessages().warning(QStringLiteral("Orbivelle"), QStringLiteral("The compositor fills the screen with this box."));
+    return kept ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -291,9 +377,9 @@ int main(int argc, char** argv)
     app.installEventFilter(&keptWindowSize);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
     if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro"
-        && mode != "window-states") {
+        && mode != "window-states" && mode != "compositor-states") {
         std::fprintf(stderr, "usage: run_cost eight|intro|intro-default [seconds] | check|check-intro [steps] [shot.png]"
-                             " | window-states\n");
+                             " | window-states | compositor-states [seconds]\n");
         return 2;
     }
     SetUpDemoSettings();
@@ -307,6 +393,8 @@ int main(int argc, char** argv)
     ShowFullScreen(mw);
     if (mode == "window-states")
         return WindowStates(mw);
+    if (mode == "compositor-states")
+        return CompositorStates(mw, argc > 2 ? std::max(1, std::atoi(argv[2])) : 4);
     if (mode.startsWith("check"))
         return Check(mw, mode == "check-intro", argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     return Measure(mw, mode.startsWith("intro"), argc > 2 ? std::atof(argv[2]) : 10.0);
