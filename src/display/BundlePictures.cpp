@@ -1,7 +1,6 @@
 #include "BundlePictures.h"
 
 #include "display/PictureCache.h"
-#include "display/SkyBackdrop.h"
 
 namespace {
 
@@ -79,13 +78,18 @@ const QImage& ExplodingSuperNovaFitted(QSize size)
 {
     static QImage fitted;
     if (fitted.isNull() || fitted.size() != size)
-        fitted = FitPictureToSize(ExplodingSuperNova(), size);
+        fitted = StandardSky().ReadFitted(size);
     return fitted;
 }
 
 int ExplodingSuperNovaReads()
 {
     return StandardSky().Reads();
+}
+
+int ExplodingSuperNovaReducedReads()
+{
+    return StandardSky().ReducedReads();
 }
 
 const QImage& ArrowUpN12x15()

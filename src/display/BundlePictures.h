@@ -19,11 +19,13 @@ const QImage& SpaceShipI_256x256();      // introduction spacecraft 3
 // The standard sky, 2880 x 1800: far larger than the screen-sized copies
 // painted, so it is read anew for each and kept by nobody.
 QImage ExplodingSuperNova();
-// The standard sky fitted to a small size (a preview): read and fitted once
-// for each size asked, the last fitted copy kept.
+// The standard sky fitted to a small size (a preview): decoded at a reduced
+// scale and fitted once for each size asked, the last fitted copy kept.
 const QImage& ExplodingSuperNovaFitted(QSize size);
-// How many times the standard sky was read at full size.
+// How many times the standard sky was decoded at full size, and at a
+// reduced scale.
 int ExplodingSuperNovaReads();
+int ExplodingSuperNovaReducedReads();
 
 // Arrows of the numeric entry controls: N while the pointer is over the
 // arrow, G at rest.

@@ -1,10 +1,31 @@
 #include "PictureCache.h"
 
+#include "display/SkyBackdrop.h"
+
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QtDebug>
 
 #include <algorithm>
+
+namespace {
+
+// The size to decode a full-size picture at when only size's pixels of it
+// are shown: 1/8, 1/4 or 1/2 of it (the scales a JPEG decoder makes straight
+// from its blocks, without ever holding the full picture), the smallest at
+// which the shown part still has size's pixels; the full size when none has.
+QSize ReducedDecodeSize(QSize full, QSize size)
+{
+    const QRect shown = SkySourceRect(full.width(), full.height(), size.width(), size.height());
+    for (const int divisor : {8, 4, 2}) {
+        if (shown.width() / divisor >= size.width() && shown.height() / divisor >= size.height())
+            return QSize(std::max(1, full.width() / divisor), std::max(1, full.height() / divisor));
+    }
+    return full;
+}
+
+} // namespace
 
 PictureCache::PictureCache(QString folder, QString fileName, QSize nominalSize)
     : path_(QDir(folder).filePath(fileName)), nominalSize_(nominalSize)
@@ -24,6 +45,29 @@ QImage PictureCache::Read()
     return loaded.isNull() ? Placeholder() : loaded;
 }
 
+QImage PictureCache::ReadFitted(QSize size)
+{
+    if (size.width() < 1 || size.height() < 1)
+        return QImage();
+    QImageReader reader(path_);
+    const QSize full = reader.size();
+    QImage decoded;
+    if (full.isValid()) {
+        const QSize scaled = ReducedDecodeSize(full, size);
+        if (scaled == full)
+            ++reads_;
+        else
+            ++reducedReads_;
+        reader.setScaledSize(scaled);
+        decoded = reader.read();
+    }
+    if (decoded.isNull()) {
+        WarnOnce();
+        return FitPictureToSize(MakePlaceholderPicture(size), size);
+    }
+    return FitReducedPictureToSize(decoded, full, size);
+}
+
 QImage PictureCache::Load()
 {
     ++reads_;
@@ -36,12 +80,17 @@ QImage PictureCache::Load()
                                                            : QImage::Format_RGB32);
 }
 
-const QImage& PictureCache::Placeholder()
+void PictureCache::WarnOnce()
 {
     if (!warned_) {
         qWarning("Picture %s cannot be read; showing a placeholder", qPrintable(path_));
         warned_ = true;
     }
+}
+
+const QImage& PictureCache::Placeholder()
+{
+    WarnOnce();
     if (placeholder_.isNull())
         placeholder_ = MakePlaceholderPicture(nominalSize_);
     return placeholder_;

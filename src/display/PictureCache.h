@@ -17,13 +17,22 @@ public:
     // The picture read anew and kept by nobody but the caller: for pictures
     // far larger than what is painted of them.
     QImage Read();
+    // The picture fitted to size as FitPictureToSize fits it, decoded at the
+    // smallest scale the decoder makes that still has size's pixels (down to
+    // 1/8 for a JPEG): a small copy never costs the full picture's memory.
+    // Kept by the caller alone; a placeholder of size when the file fails.
+    QImage ReadFitted(QSize size);
     bool IsLoaded() const { return !picture_.isNull(); }
-    // How many times the file was decoded: each costs the picture's full size.
+    // How many times the file was decoded at full size: each costs the
+    // picture's full size.
     int Reads() const { return reads_; }
+    // How many times it was decoded at a reduced scale.
+    int ReducedReads() const { return reducedReads_; }
 
 private:
     QImage Load();
     const QImage& Placeholder();
+    void WarnOnce();
 
     QString path_;
     QSize nominalSize_;
@@ -31,6 +40,7 @@ private:
     QImage placeholder_;
     bool warned_ = false;
     int reads_ = 0;
+    int reducedReads_ = 0;
 };
 
 // A magenta and black checkerboard: plainly not a real picture.

@@ -35,6 +35,25 @@ QImage FitPictureToSize(const QImage& picture, const QSize& size)
     return fitted;
 }
 
+QImage FitReducedPictureToSize(const QImage& reduced, const QSize& originalSize, const QSize& size)
+{
+    if (reduced.isNull() || originalSize.isEmpty() || size.width() < 1 || size.height() < 1)
+        return QImage();
+    // The original's crop, carried to the reduced picture's pixels without
+    // rounding: rounding there would move the crop by up to half a reduced
+    // pixel, several of the original's.
+    const QRect crop = SkySourceRect(originalSize.width(), originalSize.height(), size.width(), size.height());
+    const double kx = static_cast<double>(reduced.width()) / originalSize.width();
+    const double ky = static_cast<double>(reduced.height()) / originalSize.height();
+    const QRectF source(crop.x() * kx, crop.y() * ky, crop.width() * kx, crop.height() * ky);
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.fill(Qt::black);
+    QPainter painter(&fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), reduced, source);
+    return fitted;
+}
+
 void FitPictureInto(const QImage& picture, QImage& target)
 {
     if (picture.isNull() || target.isNull())

@@ -14,6 +14,11 @@ QRect SkySourceRect(int pw, int ph, int cw, int ch);
 // null image too.
 QImage FitPictureToSize(const QImage& picture, const QSize& size);
 
+// A picture decoded at a reduced size of an original of originalSize, fitted
+// to size with the framing FitPictureToSize gives the original: the same part
+// of the sky shows, whatever the reduction. Null as FitPictureToSize.
+QImage FitReducedPictureToSize(const QImage& reduced, const QSize& originalSize, const QSize& size);
+
 // The same fitted picture painted over target (an opaque image), in place:
 // no new image is made. A null picture or target is left alone.
 void FitPictureInto(const QImage& picture, QImage& target);

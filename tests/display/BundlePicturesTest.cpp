@@ -1,10 +1,14 @@
 #include "display/BundlePictures.h"
 #include "display/PictureCache.h"
+#include "display/SkyBackdrop.h"
+#include "support/PictureDifference.h"
 
 #include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +73,38 @@ TEST(BundlePictures, NobodyButTheCallerKeepsTheFullSizeSky)
     QImage sky = ExplodingSuperNova();
     EXPECT_TRUE(sky.isDetached());
     EXPECT_NE(ExplodingSuperNova().cacheKey(), sky.cacheKey());
+}
+
+// A small copy of the standard sky is decoded at the smallest scale that
+// still has its pixels, at full size only when none has, once for each size
+// asked; it looks as the full picture fitted does.
+TEST(BundlePictures, SkyFittedSmallIsDecodedAtItsOwnScale)
+{
+    struct Case {
+        QSize size;
+        int fullReads;
+        int reducedReads;
+    };
+    const Case cases[] = {
+        {QSize(102, 64), 0, 1},   // the preferences' preview: 1/8
+        {QSize(64, 102), 0, 1},   // a tall one: 1/8 still
+        {QSize(1000, 600), 0, 1}, // 1/2
+        {QSize(2000, 1300), 1, 0}, // nothing smaller has its pixels
+    };
+    // Another size fitted first: none of the sizes below is kept.
+    ExplodingSuperNovaFitted(QSize(2, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        const int reads = ExplodingSuperNovaReads();
+        const int reducedReads = ExplodingSuperNovaReducedReads();
+        const QImage fitted = ExplodingSuperNovaFitted(c.size);
+        EXPECT_EQ(ExplodingSuperNovaFitted(c.size).cacheKey(), fitted.cacheKey());
+        EXPECT_EQ(ExplodingSuperNovaReads() - reads, c.fullReads);
+        EXPECT_EQ(ExplodingSuperNovaReducedReads() - reducedReads, c.reducedReads);
+        ASSERT_EQ(fitted.size(), c.size);
+        const PictureDifference d = ComparePictures(fitted, FitPictureToSize(ExplodingSuperNova(), c.size));
+        EXPECT_TRUE(LooksTheSame(d)) << d;
+    }
 }
 
 TEST(BundlePictures, SecondCallReturnsTheSameImage)
@@ -182,6 +218,37 @@ TEST_F(PictureCacheTest, FileThatIsNotAPictureGivesPlaceholder)
     PictureCache cache(folder.path(), "Junk.png", QSize(16, 16));
     EXPECT_TRUE(IsPlaceholder(cache.Get()));
     EXPECT_EQ(cache.Get().size(), QSize(16, 16));
+}
+
+// Whatever the file's format, a small copy is decoded below full size when
+// the decoder can, and looks as the full picture fitted does.
+TEST_F(PictureCacheTest, ReadFittedDecodesBelowFullSize)
+{
+    QImage picture(1600, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 1600, y * 255 / 1000,
+                                        static_cast<int>(127 + 120 * std::sin(x / 90.0) * std::cos(y / 70.0))));
+    for (const char* name : {"Sky.jpg", "Sky.png"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(picture.save(folder.filePath(name)));
+        PictureCache cache(folder.path(), name, QSize(1600, 1000));
+        const QImage fitted = cache.ReadFitted(QSize(120, 70));
+        EXPECT_EQ(cache.Reads(), 0);
+        EXPECT_EQ(cache.ReducedReads(), 1);
+        ASSERT_EQ(fitted.size(), QSize(120, 70));
+        const PictureDifference d = ComparePictures(fitted, FitPictureToSize(cache.Read(), QSize(120, 70)));
+        EXPECT_TRUE(LooksTheSame(d)) << d;
+    }
+}
+
+TEST_F(PictureCacheTest, ReadFittedOfAMissingFileIsAPlaceholderOfTheSize)
+{
+    PictureCache cache(folder.path(), "Absent.jpg", QSize(2880, 1800));
+    const QImage fitted = cache.ReadFitted(QSize(102, 64));
+    EXPECT_EQ(fitted.size(), QSize(102, 64));
+    EXPECT_TRUE(IsPlaceholder(fitted));
+    EXPECT_TRUE(cache.ReadFitted(QSize(0, 64)).isNull());
 }
 
 TEST_F(PictureCacheTest, LoadedPictureKeepsItsOwnSize)

@@ -1,5 +1,6 @@
 #include "display/SkyBackdrop.h"
 #include "support/ParamNames.h"
+#include "support/PictureDifference.h"
 
 #include <QColor>
 #include <QImage>
@@ -78,6 +79,40 @@ TEST(FitPictureToSize, SmallPictureIsScaledUpWithoutBars)
     ASSERT_EQ(fitted.size(), QSize(300, 100));
     EXPECT_EQ(QColor(fitted.pixel(0, 0)), QColor(10, 20, 30));
     EXPECT_EQ(QColor(fitted.pixel(299, 99)), QColor(10, 20, 30));
+}
+
+// A picture decoded at a reduced scale is framed as the full picture is: the
+// bands the full picture's crop cuts away stay away, and the fit looks the
+// same as the full picture's.
+TEST(FitReducedPictureToSize, FramesAsTheFullPicture)
+{
+    struct Case {
+        const char* what;
+        QImage full;
+        int divisor;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"wide picture, 1/8", bandedPicture(2000, 1000, 240, true), 8, QSize(120, 80)},
+        {"wide picture, 1/2", bandedPicture(2000, 1000, 240, true), 2, QSize(600, 400)},
+        {"tall picture, 1/4", bandedPicture(1200, 1200, 190, false), 4, QSize(150, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage reduced = c.full.scaled(c.full.size() / c.divisor, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
+        const QImage fitted = FitReducedPictureToSize(reduced, c.full.size(), c.size);
+        ASSERT_EQ(fitted.size(), c.size);
+        const int right = c.size.width() - 1;
+        const int bottom = c.size.height() - 1;
+        for (const QPoint p : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            EXPECT_EQ(QColor(fitted.pixel(p)), QColor(0, 200, 0)) << p.x() << "," << p.y();
+        const PictureDifference d = ComparePictures(fitted, FitPictureToSize(c.full, c.size));
+        EXPECT_TRUE(LooksTheSame(d)) << d;
+    }
+    QImage picture(10, 10, QImage::Format_RGB32);
+    EXPECT_TRUE(FitReducedPictureToSize(QImage(), QSize(80, 80), QSize(10, 10)).isNull());
+    EXPECT_TRUE(FitReducedPictureToSize(picture, QSize(80, 80), QSize(0, 10)).isNull());
 }
 
 TEST(FitPictureToSize, NullPictureOrEmptyCanvasGivesNothing)

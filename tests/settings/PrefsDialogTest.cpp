@@ -16,6 +16,7 @@
 #include "settings/PrefsWindow.h"
 #include "support/AnsweringDialogs.h"
 #include "support/DialogWindowTests.h"
+#include "support/PictureDifference.h"
 #include "support/RecordingMessages.h"
 #include "support/ScriptedColorPicker.h"
 #include "support/TabChain.h"
@@ -373,18 +374,51 @@ TEST_F(PrefsDialogTest, APictureChangesPreviewSkyPathAndChoiceTogether)
     EXPECT_NE(w.CnvPrefs()->Backdrop().pixelColor(51, 32), QColor(255, 128, 0));
 }
 
-// Opening the window again shows the standard sky's preview without reading
-// the full-size picture again.
+// Opening the window again shows the standard sky's preview without
+// decoding the picture again.
 TEST_F(PrefsDialogTest, OpeningsShowTheStandardSkyWithoutReadingItAgain)
 {
     const QImage first = Shown().CnvPrefs()->Backdrop().copy();
     const int reads = ExplodingSuperNovaReads();
+    const int reducedReads = ExplodingSuperNovaReducedReads();
     for (int opening = 0; opening < 3; ++opening) {
         PrefsWindow& w = Shown();
         EXPECT_EQ(w.CnvPrefs()->Backdrop(), first);
     }
     EXPECT_EQ(ExplodingSuperNovaReads(), reads);
-    EXPECT_EQ(first, FitPictureToSize(ExplodingSuperNova(), first.size()));
+    EXPECT_EQ(ExplodingSuperNovaReducedReads(), reducedReads);
+    const PictureDifference d = ComparePictures(first, FitPictureToSize(ExplodingSuperNova(), first.size()));
+    EXPECT_TRUE(LooksTheSame(d)) << d;
+}
+
+// The preview's sky is never decoded at full size for it: the standard sky
+// is decoded at the preview's own scale, the user's picture is the one the
+// main window holds. Either shows what fitting the full picture shows.
+TEST_F(PrefsDialogTest, TheSkyPreviewCostsNoFullSizeDecode)
+{
+    // Four quadrants of their own colours, nothing like the standard sky.
+    QImage userSky(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            userSky.setPixel(x, y, y < 240 ? (x < 320 ? qRgb(200, 60, 20) : qRgb(20, 40, 160))
+                                           : (x < 320 ? qRgb(220, 200, 40) : qRgb(30, 170, 90)));
+    struct Case {
+        const char* what;
+        bool standard;
+    };
+    for (const Case& c : {Case{"the standard sky", true}, Case{"the user's sky", false}}) {
+        SCOPED_TRACE(c.what);
+        // Another size fitted meanwhile: the preview's is kept no longer.
+        ExplodingSuperNovaFitted(QSize(3, 2));
+        PrefsDlg::instance().SkyBackgroundIsStandard = c.standard;
+        sky = c.standard ? QImage() : userSky;
+        const int reads = ExplodingSuperNovaReads();
+        const QImage shown = Shown().CnvPrefs()->Backdrop().copy();
+        EXPECT_EQ(ExplodingSuperNovaReads(), reads);
+        const QImage full = c.standard ? ExplodingSuperNova() : userSky;
+        const PictureDifference d = ComparePictures(shown, FitPictureToSize(full, QSize(102, 64)));
+        EXPECT_TRUE(LooksTheSame(d)) << d;
+    }
 }
 
 TEST_F(PrefsDialogTest, ReturningToTheFrontKeepsPendingChoices)
