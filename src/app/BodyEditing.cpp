@@ -81,6 +81,8 @@ void App::EditBody(int body)
         if (i != body)
             ++k;
     }
+    // A radius changes the picture, not the motion: the initial conditions
+    // and the search for a period stay as they are.
     if (ConditionsRadiusAccepted(dlg.XRadius) && w->Radius(body) != dlg.XRadius) {
         w->SetRadius(body, dlg.XRadius);
         w->ResizePlanet(body, RealToInt32(64.0 * ScreenFactor * w->SkyZoom() * dlg.XRadius));
@@ -91,7 +93,11 @@ void App::EditBody(int body)
         w->SetMasse(body, dlg.XMass);
     }
     w->SetKeepFlags(body, dlg.KeepCDG, dlg.KeepQMV);
-    if (w->Index() == 0 && changed)
+    // A new motion, at any step: as after the conditions dialog's OK, the
+    // present state becomes the initial conditions, so that conditions saved
+    // from now on give the motion that follows the edit, from where the
+    // search for its period starts again.
+    if (changed)
         w->ResetCI();
     w->LoadStateFromBodies();
     w->PlaceBodies();

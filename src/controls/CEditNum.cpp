@@ -155,14 +155,29 @@ void CEditNum::setRed(bool red)
     m_ef->setPalette(palette);
 }
 
-bool CEditNum::IsOutsideLimits(double v) const
+bool CEditNum::OutsideLimits(double v) const
 {
     return (m_limits.hasMin && v < m_limits.min) || (m_limits.hasMax && v > m_limits.max);
 }
 
+bool CEditNum::RefuseOutsideLimits()
+{
+    if (!IsOutsideLimits())
+        return false;
+    ShowRangeMessage();
+    SelectForRetyping();
+    return true;
+}
+
+void CEditNum::SelectForRetyping()
+{
+    m_ef->setFocus(Qt::OtherFocusReason);
+    m_ef->selectAll();
+}
+
 void CEditNum::ShowRangeColour()
 {
-    setRed(IsOutsideLimits(m_value));
+    setRed(OutsideLimits(m_value));
 }
 
 QString CEditNum::numberText(double v) const

@@ -54,6 +54,16 @@ public:
     // a limit: the range message and red text. Nothing within the limits.
     void ShowRangeMessage() { checkRange(m_value); }
 
+    // Whether the value held is outside a limit in force.
+    bool IsOutsideLimits() const { return OutsideLimits(m_value); }
+    // A dialog's OK asks this of each field it takes: a value outside a
+    // limit in force is told as typing it tells it (the range message, red
+    // text), and the field takes the focus with its text selected, ready to
+    // be typed over. True when the value is refused.
+    bool RefuseOutsideLimits();
+    // The focus, with the whole text selected.
+    void SelectForRetyping();
+
     double GetValue() const { return m_value; }
     int Margin() const { return m_margin; }
     bool IsWholeMode() const { return m_mode == NumericMode::Whole; }
@@ -75,7 +85,7 @@ private:
     void step(double signedStep);
     void writeText(const QString& text);
     void setRed(bool red);
-    bool IsOutsideLimits(double v) const;
+    bool OutsideLimits(double v) const;
     // Red exactly when the value held is outside the limits; no message.
     void ShowRangeColour();
     void checkRange(double v);

@@ -223,20 +223,23 @@ void CIModifWindow::RunModal()
 
 bool CIModifWindow::RefuseUnusable(CEditNum* field)
 {
+    // A value the field calls out of range is refused as the field told
+    // it: a step above 1 leaves the sky in a few steps, one of 0 never
+    // moves.
+    if (field->RefuseOutsideLimits())
+        return true;
     const double value = field->GetValue();
     if (std::isfinite(value) && value > 0.0)
         return false;
-    field->ShowRangeMessage();
-    field->EF()->setFocus();
-    field->EF()->selectAll();
+    field->SelectForRetyping();
     return true;
 }
 
 void CIModifWindow::PBOk_Action()
 {
-    // A step, largest step, error bound or sky width of 0 or below cannot
-    // be run with; the largest step and the error bound only count for the
-    // adaptive method.
+    // The largest step and the error bound only count for the adaptive
+    // method: hidden, they are not checked, and the fixed step leaves them
+    // unused.
     const bool adaptive = !m_fixed->isChecked();
     if (RefuseUnusable(m_step) || (adaptive && (RefuseUnusable(m_maxStep) || RefuseUnusable(m_error)))
         || RefuseUnusable(m_skySize))

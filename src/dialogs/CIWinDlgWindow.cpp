@@ -35,7 +35,6 @@ void SetTextSize10(QWidget* control)
 // and the field takes the focus with its text selected.
 void Refuse(CombiEditNum* field, double value, double limit)
 {
-    QLineEdit* text = field->EditNumC()->EF();
     const bool fieldKnowsItsLimit =
         value > 0 ? field->EditNumC()->HasMaxValue() : field->EditNumC()->HasMinValue();
     if (std::isinf(value) && fieldKnowsItsLimit) {
@@ -56,8 +55,7 @@ void Refuse(CombiEditNum* field, double value, double limit)
     } else {
         numericFieldFeedback().beep();
     }
-    text->setFocus(Qt::OtherFocusReason);
-    text->selectAll();
+    field->EditNumC()->SelectForRetyping();
 }
 
 } // namespace
@@ -173,6 +171,15 @@ bool CIWinDlgWindow::RefusedOnOk()
             Refuse(field, field->GetValue(), -m_halfSky);
             return true;
         }
+    }
+    // A value a field calls out of range is refused as the field told it,
+    // in the order the window reads. The velocities keep no limits of their
+    // own once the momentum balance has written them.
+    for (CombiEditNum* field : {static_cast<CombiEditNum*>(m_radius), static_cast<CombiEditNum*>(m_mass),
+                                static_cast<CombiEditNum*>(m_x), static_cast<CombiEditNum*>(m_y),
+                                static_cast<CombiEditNum*>(m_vx), static_cast<CombiEditNum*>(m_vy)}) {
+        if (field->EditNumC()->RefuseOutsideLimits())
+            return true;
     }
     return false;
 }

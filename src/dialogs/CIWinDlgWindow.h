@@ -61,8 +61,9 @@ public:
     void CombiEditNumLR2_ValueChanged(double value);
     void CombiEditNumUD2_ValueChanged(double value);
     void CombiEditNumStd1_ValueChanged(double value);
-    // Refuses a value no run could hold (the field keeps the focus);
-    // otherwise reads the fields back, sets IsOk and hides the window.
+    // Refuses a value no run could hold or one outside its field's limits
+    // (the field keeps the focus, its text selected); otherwise reads the
+    // fields back, sets IsOk and hides the window.
     void PBOk_Action();
     void PBCancel_Action();
 

@@ -93,9 +93,10 @@ void MW::ModifyCalculConditions()
             Run.TimerMayGo = true;
             CompteurWin::instance().show();
         } else if (dialog.IsOk || Run.Time == 0.0) {
-            // Cancel leaves a stopped run's time line as it stood; a run
-            // just set up still gets its first line.
-            CompteurWin::instance().Lines().ShowTime(0.0, false);
+            // A stopped run goes on from its own time, which the line shows
+            // as its steps wrote it; Cancel leaves the line as it stood, and
+            // a run just set up still gets its first line.
+            CompteurWin::instance().Lines().ShowTime(Run.Time);
         }
     }
     emit menusNeedUpdate();

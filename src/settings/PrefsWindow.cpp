@@ -381,6 +381,12 @@ void PrefsWindow::LoadBkPict()
 
 void PrefsWindow::PBOk_Action()
 {
+    // A value a field calls out of range is refused as the field told it;
+    // nothing is taken until every field holds one within its limits.
+    for (CEditNum* field : {m_rotation2, m_rotation3, m_delay->EditNumC()}) {
+        if (field->RefuseOutsideLimits())
+            return;
+    }
     m_props.Ok = true;
     for (int k = 0; k < 4; ++k) {
         if (m_craftButton[k]->isChecked())

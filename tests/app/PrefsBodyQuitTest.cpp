@@ -227,7 +227,9 @@ TEST_F(ShellTest, BodyEditorMassChangeBeforeTheFirstStepResetsInitialConditions)
     EXPECT_TRUE(window.Calls.contains("ResetCI"));
 }
 
-TEST_F(ShellTest, BodyEditorAfterStepsKeepsInitialConditions)
+// After steps as before the first: the edited state is the new motion's
+// start, for a saved file and for the search for its period alike.
+TEST_F(ShellTest, BodyEditorAfterStepsMakesTheEditedStateTheInitialConditions)
 {
     DialogHooks hooks;
     SetUpThreeBodies(window);
@@ -238,7 +240,7 @@ TEST_F(ShellTest, BodyEditorAfterStepsKeepsInitialConditions)
     };
     App::instance().EditBody(0);
     EXPECT_EQ(window.Body[0].PPos, TPtDbl(3, 3));
-    EXPECT_FALSE(window.Calls.contains("ResetCI"));
+    EXPECT_TRUE(window.Calls.contains("ResetCI"));
     // A new motion: the search for its period starts from here.
     EXPECT_EQ(window.Calls.last(), "RestartPeriodSearch");
 }

@@ -1,17 +1,25 @@
 #include "ShellFixture.h"
 
+#include "controls/CEditNum.h"
 #include "controls/CombiEditNumStd.h"
 #include "dialogs/BackdropCanvas.h"
 #include "i18n/AutoLangModule.h"
 #include "settings/PrefsDlg.h"
 #include "settings/PrefsWindow.h"
 #include "support/AnsweringDialogs.h"
+#include "support/OkRefusal.h"
+#include "support/RecordingFieldMessages.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ostream>
+#include <string>
 
 // The preferences command with the real dialog window: the hook stands in
 // for the modal loop only, the user's actions go through the window.
@@ -24,6 +32,9 @@ protected:
         app.AppFolderPictures = folder.path();
         app.SkyBackgroundIsStandard = true;
         app.SkyPictAbsolutePath.clear();
+        // The program's own rotations, which the fields allow.
+        app.RotationP2 = 4.1;
+        app.RotationP3 = 8.3;
         sky = QImage(8, 8, QImage::Format_RGB32);
         sky.fill(Qt::darkGray);
     }
@@ -58,6 +69,7 @@ protected:
 
     QTemporaryDir folder;
     QImage& sky = window.Sky;
+    RecordingFieldMessages fieldMessages;
 };
 
 TEST_F(PrefsExchangeTest, CancelAfterPickingGermanBringsEnglishAndTheAutomaticChoiceBack)
@@ -129,3 +141,80 @@ TEST_F(PrefsExchangeTest, OkCarriesSpacecraftAndDelayThrough)
     EXPECT_EQ(app.SpaceCraft, 2);
     EXPECT_EQ(app.DelayToStart, 0);
 }
+
+struct PrefsOutOfRange {
+    const char* name;
+    int langage;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    CEditNum* (*field)(const PrefsWindow&);
+    const char* typed;
+    const char* message;
+
+    friend void PrintTo(const PrefsOutOfRange& row, std::ostream* os) { *os << row.name; }
+};
+
+class PrefsOkOutOfRange : public PrefsExchangeTest, public ::testing::WithParamInterface<PrefsOutOfRange> {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        RadudBasic::instance().Langage = 0;
+        RadudBasic::instance().SetLangage();
+        PrefsExchangeTest::TearDown();
+    }
+};
+
+// A value its field calls out of range is refused at OK: one message naming
+// the limit in the user's language, the window stays open on that field,
+// its text selected; Escape then closes it and nothing is taken.
+TEST_P(PrefsOkOutOfRange, IsRefusedAndEscapeTakesNothing)
+{
+    const PrefsOutOfRange& row = GetParam();
+    QLocale::setDefault(QLocale(row.language, row.territory));
+    RadudBasic::instance().Langage = row.langage;
+    RadudBasic::instance().SetLangage();
+    App& app = App::instance();
+    app.RotationP2 = 4.1;
+    app.RotationP3 = 8.3;
+    app.DelayToStart = 3;
+    window.RunMode = 1;
+    OkRefusal refusal;
+    PrefsDlg::ShowModalHook = [&](PrefsDlg& dlg) {
+        PrefsWindow& prefs = dlg.Window();
+        prefs.Init();
+        prefs.show();
+        CEditNum* field = row.field(prefs);
+        field->EF()->selectAll();
+        QTest::keyClicks(field->EF(), QString::fromLatin1(row.typed));
+        fieldMessages.clear();
+        refusal = PressOkOver(prefs, *prefs.PBOk(), *field);
+        QTest::keyClick(&prefs, Qt::Key_Escape);
+        EXPECT_FALSE(prefs.isVisible());
+    };
+    app.DoPrefs();
+    EXPECT_TRUE(refusal.Holds());
+    ASSERT_EQ(fieldMessages.messages.size(), 1);
+    EXPECT_EQ(fieldMessages.messages[0], QString::fromUtf8(row.message));
+    EXPECT_FALSE(PrefsDlg::instance().Ok);
+    EXPECT_EQ(app.RotationP2, 4.1);
+    EXPECT_EQ(app.RotationP3, 8.3);
+    EXPECT_EQ(app.DelayToStart, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PrefsOkOutOfRange,
+    ::testing::Values(
+        PrefsOutOfRange{"SecondRotation", 0, QLocale::English, QLocale::UnitedStates,
+                        [](const PrefsWindow& w) { return w.CEditNum2(); }, "12",
+                        "The value (1.200000e+01) is greater than the maximum allowed (1.000000e+01)"},
+        PrefsOutOfRange{"ThirdRotation", 0, QLocale::English, QLocale::UnitedStates,
+                        [](const PrefsWindow& w) { return w.CEditNum3(); }, "0.5",
+                        "The value (5.000000e-01) is less than the minimum allowed (1.000000e+00)"},
+        PrefsOutOfRange{"Delay", 0, QLocale::English, QLocale::UnitedStates,
+                        [](const PrefsWindow& w) { return w.CombiEditNumStd1()->EditNumC(); }, "25",
+                        "The value (25) is greater than the maximum allowed (20)"},
+        PrefsOutOfRange{"FrenchRotation", 1, QLocale::French, QLocale::France,
+                        [](const PrefsWindow& w) { return w.CEditNum2(); }, "12",
+                        "La valeur (1,200000e+01) est supérieure au maximum permi (1,000000e+01)"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -306,24 +306,36 @@ TEST_F(BodyEditorTest, OkRefusesWhatNoRunCouldHold)
         const char* typed;
         bool refused;
     };
+    // The mass field allows a tenth to ten times the body's mass (1), the
+    // radius field 0.1 to 5: what either calls out of range is refused too.
     const Row rows[] = {
         {"negative mass", +mass, "-1", true},
-        {"massless body", +mass, "0", false},
+        {"massless body", +mass, "0", true},
+        {"lightest mass", +mass, "0.1", false},
+        {"heaviest mass", +mass, "10", false},
+        {"mass past the heaviest", +mass, "10.5", true},
         {"radius of 0", +radius, "0", true},
         {"negative radius", +radius, "-2", true},
-        {"small radius", +radius, "0.05", false},
+        {"small radius", +radius, "0.05", true},
+        {"largest radius", +radius, "5", false},
+        {"radius past the largest", +radius, "7", true},
     };
+    const CIWinDlg given = dlg;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        dlg = given;
         window.Event_Activate();
         CombiEditNum* field = row.field(window);
         Type(field, row.typed);
         messages.clear();
+        messageFields.clear();
         window.PBOk_Action();
         EXPECT_EQ(dlg.IsOk, !row.refused);
         EXPECT_EQ(messages.size(), row.refused ? 1 : 0);
         if (row.refused) {
+            EXPECT_EQ(messageFields.value(0), field->EditNumC());
             EXPECT_EQ(window.focusWidget(), field->EditNumC()->EF());
+            EXPECT_EQ(field->EditNumC()->EF()->selectedText(), field->EditNumC()->EF()->text());
         }
     }
 }

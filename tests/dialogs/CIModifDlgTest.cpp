@@ -253,11 +253,20 @@ TEST_F(ConditionsDialog, OkRefusesAStepThatCannotBeRunWith)
     EXPECT_EQ(messageFields[0], window->CEFStep());
     EXPECT_TRUE(window->CEFStep()->TextIsRed());
     EXPECT_EQ(window->focusWidget(), window->CEFStep()->EF());
-    // A small positive step only warns, as it did while typing.
+    // A positive step below the least the field allows is refused too,
+    // with the message it had while typing.
     Type(window->CEFStep(), "0.0000005");
+    const QStringList belowTheLeast = messages;
+    messages.clear();
+    QTest::mouseClick(window->PBOk(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.IsOk);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(belowTheLeast.value(belowTheLeast.size() - 1), messages[0]);
+    // The least step itself is taken.
+    Type(window->CEFStep(), "0.000001");
     QTest::mouseClick(window->PBOk(), Qt::LeftButton);
     EXPECT_TRUE(dlg.IsOk);
-    EXPECT_EQ(dlg.PasInitial, 0.0000005);
+    EXPECT_EQ(dlg.PasInitial, 0.000001);
 }
 
 TEST_F(ConditionsDialog, OkRefusesASkyWidthThatCannotBeShown)

@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchAfterOk{"SmallerError", [](CIModifDlg& d) { d.Xerror = 1e-8; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsTheZeroTime)
+// The run goes on from its own time when Go is given: the time line says
+// so, not 0.
+TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsItsOwnTime)
 {
     mw->StartChenciner();
     Go();
@@ -202,8 +204,8 @@ TEST_F(ConditionsChange, StoppedRunStaysStoppedAndShowsTheZeroTime)
     mw->ModifyCalculConditions();
     EXPECT_FALSE(mw->Timer1()->isActive());
     EXPECT_FALSE(mw->Run.TimerMayGo);
-    EXPECT_EQ(timeWindow().EFTime()->text(), "T = 000.00 year");
-    EXPECT_GT(mw->Run.Time, 1.0);
+    ASSERT_GT(mw->Run.Time, 1.0);
+    EXPECT_EQ(timeWindow().EFTime()->text(), QString::asprintf("T = %06.2f years", mw->Run.Time));
 }
 
 TEST_F(ConditionsChange, CancelLeavesAStoppedRunsTimeLine)

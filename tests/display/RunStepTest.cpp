@@ -1,8 +1,11 @@
 #include "RunModelFixture.h"
 
 #include "app/App.h"
+#include "display/RepaintPacer.h"
 #include "engine/DataPlanets.h"
 #include "engine/StateVector.h"
+
+#include <QTest>
 
 #include <cmath>
 #include <numbers>
@@ -505,7 +508,9 @@ TEST_F(RunStep, HeadOnCollisionFromAFileStopsAtOnce)
 }
 
 // A collision stops the run: the time window keeps every line of the run
-// filled, the step line too, also when the very first step fails.
+// filled, the step line too, also when the very first step fails. The
+// window is looked at as the user sees it: after the program's own calls
+// and whatever the event loop does next, for a few frames.
 TEST_P(RunStepFailure, LeavesEveryLineOfTheTimeWindowFilled)
 {
     const int method = GetParam();
@@ -519,7 +524,7 @@ TEST_P(RunStepFailure, LeavesEveryLineOfTheTimeWindowFilled)
         MakeTwoBodiesCoincide();
         Ticks(1);
         ASSERT_EQ(messages.shown.size(), 1);
-        mw->ShowHeldStep();
+        QTest::qWait(3 * ScreenFrameMilliseconds());
         EXPECT_TRUE(timeWindow().EFTime()->text().startsWith("T = 000.0")) << timeWindow().EFTime()->text().toStdString();
         EXPECT_EQ(timeWindow().LabelPeriodic()->text(), radud().texts().LookingForPeriodicMotion);
         EXPECT_TRUE(timeWindow().LabelPas()->text().startsWith("time step = "))
