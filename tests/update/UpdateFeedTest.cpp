@@ -185,17 +185,20 @@ TEST(UpdateFeed, DocumentsBuiltToHoldTheReaderAreReadOrRefusedAtOnce)
 TEST(UpdateFeed, OnlyAttributesOfStartTagsCount)
 {
     const QByteArray many = QByteArray("x=").repeated(kMaxAttributesPerTag + 1);
-    const QByteArray attributes = [] {
+    const auto attributesOf = [](int count) {
         QByteArray a;
-        for (int i = 0; i <= kMaxAttributesPerTag; ++i)
+        for (int i = 0; i < count; ++i)
             a += " a" + QByteArray::number(i) + "='v'";
         return a;
-    }();
+    };
+    const QByteArray attributes = attributesOf(kMaxAttributesPerTag + 1);
     const struct {
         QByteArray document;
         bool crowded;
     } cases[] = {
         {"<releases" + attributes + "/>", true},
+        {"<releases" + attributesOf(kMaxAttributesPerTag) + "/>", false},
+        {"<releases>\n<release" + attributesOf(kMaxAttributesPerTag) + ">", false},
         {"<releases>\n<release" + attributes + ">", true},
         {"<releases a='" + many + "'/>", false},
         {"<releases><!-- " + many + " --></releases>", false},
