@@ -22,9 +22,10 @@ using FeedProgress = std::function<void(int percent)>; // -1 while the size is u
 using FeedDone = std::function<void(const FeedReply&)>;
 
 // Fetches one small document over HTTP/1.1 on the GUI thread (HttpGet), a
-// connection of its own per request. Only allowed addresses are fetched, and redirects are followed one by one, each checked
-// before any connection to stay on the first address's own server, up to a
-// fixed number and never in a loop. Only a final 2xx answer is the document;
+// connection of its own per request. Only allowed addresses are fetched,
+// and redirects are followed one by one, each checked before any
+// connection to stay on the first address's own server, up to a fixed
+// number and never in a loop. Only a final 2xx answer is the document;
 // any other status is acted on as soon as its headers arrive, its body never
 // read.
 // The header and the body each hold at most the cap, so a server cannot make

@@ -30,6 +30,11 @@ struct HttpHead {
 // too, so a server sending faster than it is read is held back by the
 // connection itself. Stop() closes the connection at once; nothing is read
 // after it and no callback comes.
+//
+// Not QNetworkAccessManager: it reads a header on its own thread without any
+// bound, byte by byte, and a server that keeps sending header lines keeps
+// that thread reading, so an abort never reaches it and the connection is
+// read until the program quits (and quitting waits seconds for the thread).
 class HttpGet : public QObject {
 public:
     enum class End {
