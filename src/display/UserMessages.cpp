@@ -1,6 +1,6 @@
 #include "display/UserMessages.h"
 
-#include "display/BoxText.h"
+#include "display/FittingMessageBox.h"
 #include "display/DialogParent.h"
 #include "i18n/RadudBasic.h"
 

@@ -3,10 +3,9 @@
 #include "update/NetworkText.h"
 #include "update/UpdateTexts.h"
 
+#include "update/HttpGet.h"
+
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QSet>
 #include <QSslSocket>
@@ -34,13 +33,14 @@ bool IsRedirect(int status)
 }
 
 // One fetch, from its first request to its one answer, through every
-// redirect. It lives beside the network manager and goes once it answered.
+// redirect. It lives beside its owner and goes once it answered; whenever
+// it answers, and when it goes with its owner (the program quitting), its
+// connection is closed at once.
 class FeedTransfer : public QObject {
 public:
-    FeedTransfer(QNetworkAccessManager& network, const FeedFetcher::Limits& limits,
-                 const FeedProgress& progress, const FeedDone& done)
-        : QObject(&network)
-        , m_network(network)
+    FeedTransfer(QObject& owner, const FeedFetcher::Limits& limits, const FeedProgress& progress,
+                 const FeedDone& done)
+        : QObject(&owner)
         , m_limits(limits)
         , m_progress(progress)
         , m_done(done)
@@ -61,113 +61,69 @@ private:
     void Request(const QUrl& url)
     {
         m_current = url;
-        m_body.clear();
-        QNetworkRequest request(url);
-        // Redirects are ours to follow, so each one is checked before any
-        // connection is made and only the last answer is taken as the document.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setTransferTimeout(m_limits.timeoutMs);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        request.setHeader(QNetworkRequest::UserAgentHeader,
-                          QStringLiteral("Orbivelle/%1.%2.%3")
-                              .arg(ORBIVELLE_VERSION_MAJOR)
-                              .arg(ORBIVELLE_VERSION_MINOR)
-                              .arg(ORBIVELLE_VERSION_PATCH));
-
-        QNetworkReply* reply = m_network.get(request);
-        // Bounded, QtNetwork's own thread stops reading from the server
-        // once this much waits for us, whatever the server goes on sending.
-        reply->setReadBufferSize(m_limits.maxBytes + 1);
-        m_reply = reply;
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { HeadersArrived(*reply); });
-        connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-            if (!IsSuccess(Status(*reply))) {
-                // Only a successful answer is the document; the rest is dropped.
-                reply->skip(reply->bytesAvailable());
-                return;
-            }
-            m_body += reply->read(m_limits.maxBytes + 1 - m_body.size());
-            if (m_body.size() > m_limits.maxBytes)
-                Answer(TooLarge());
-        });
+        const QByteArray userAgent = QStringLiteral("Orbivelle/%1.%2.%3")
+                                         .arg(ORBIVELLE_VERSION_MAJOR)
+                                         .arg(ORBIVELLE_VERSION_MINOR)
+                                         .arg(ORBIVELLE_VERSION_PATCH)
+                                         .toLatin1();
+        HttpGet::Callbacks callbacks;
+        callbacks.head = [this](const HttpHead& head) { HeadArrived(head); };
         if (m_progress) {
-            connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            callbacks.progress = [this](qint64 received, qint64 total) {
                 m_progress(total > 0 ? static_cast<int>(received * 100 / total) : -1);
-            });
+            };
         }
-        connect(reply, &QNetworkReply::finished, this, [this, reply] { Finished(*reply); });
-    }
-
-    static int Status(const QNetworkReply& reply)
-    {
-        return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        callbacks.end = [this](HttpGet::End end, const QString& detail) { Ended(end, detail); };
+        m_get = new HttpGet(url, m_limits.maxBytes, m_limits.timeoutMs, userAgent, callbacks, this);
+        m_get->Start();
     }
 
     // The status line decides at once: only a success is read on. A
-    // redirect or any other status is acted on and the connection closed
-    // straight after this signal (QtNetwork is still inside its handling
-    // of the headers now), so a server cannot keep the check waiting with
-    // a body nobody reads.
-    void HeadersArrived(QNetworkReply& reply)
+    // redirect or any other status is acted on and the connection closed,
+    // so a server cannot keep the check waiting with a body nobody reads.
+    void HeadArrived(const HttpHead& head)
     {
-        const int status = Status(reply);
-        if (status == 0)
+        if (IsSuccess(head.status))
             return;
-        if (!IsSuccess(status)) {
-            const QPointer<QNetworkReply> heard(&reply);
-            QTimer::singleShot(0, this, [this, heard, status] {
-                if (heard && heard == m_reply)
-                    ActOnStatus(*heard, status);
-            });
-            return;
-        }
-        if (reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_limits.maxBytes)
-            Answer(TooLarge());
-    }
-
-    void ActOnStatus(QNetworkReply& reply, int status)
-    {
-        if (IsRedirect(status) && reply.hasRawHeader("Location"))
-            FollowRedirect(reply);
-        else if (status == 404)
+        if (IsRedirect(head.status) && !head.Field("location").isNull())
+            FollowRedirect(head.Field("location"));
+        else if (head.status == 404)
             Answer(NotFound());
         else
-            Answer(Failure(StatusText(reply, status)));
+            Answer(Failure(StatusText(head)));
     }
 
-    void Finished(QNetworkReply& reply)
+    void Ended(HttpGet::End end, const QString& detail)
     {
-        const int status = Status(reply);
-        const QNetworkReply::NetworkError error = reply.error();
-        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-            Answer(NoAnswer());
+        const UpdateTexts& texts = updateTexts();
+        const QString address = ShownAddress(m_current);
+        switch (end) {
+        case HttpGet::End::Complete:
+            Answer({FeedReply::Kind::Ok, m_get->Body(), {}});
             return;
-        }
-        if (status != 0 && !IsSuccess(status)) {
-            ActOnStatus(reply, status);
-            return;
-        }
-        if (error == QNetworkReply::UnknownContentError && status != 0) {
-            // A successful answer whose content QtNetwork could not unpack.
-            Answer(Failure(updateTexts().StrDecompressionFailed));
-            return;
-        }
-        if (error != QNetworkReply::NoError || status == 0) {
-            Answer(Failure(OneShortLine(reply.errorString())));
-            return;
-        }
-        m_body += reply.read(m_limits.maxBytes + 1 - m_body.size());
-        if (m_body.size() > m_limits.maxBytes) {
+        case HttpGet::End::BodyTooLarge:
             Answer(TooLarge());
             return;
+        case HttpGet::End::HeadTooLarge:
+            Answer(Failure(texts.StrHeadersTooLarge.arg(address, QString::number(m_limits.maxBytes))));
+            return;
+        case HttpGet::End::Unreadable:
+            Answer(Failure(texts.StrNotHttpAnswer.arg(address, OneShortLine(detail, kMaxExcerptLength))));
+            return;
+        case HttpGet::End::Encoded:
+            Answer(Failure(texts.StrDecompressionFailed));
+            return;
+        case HttpGet::End::Stalled:
+            Answer(NoAnswer());
+            return;
+        case HttpGet::End::Failed:
+            break;
         }
-        Answer({FeedReply::Kind::Ok, m_body, {}});
+        Answer(Failure(texts.StrReadFailed.arg(address, OneShortLine(detail))));
     }
 
-    void FollowRedirect(QNetworkReply& reply)
+    void FollowRedirect(const QByteArray& location)
     {
-        const QByteArray location = reply.rawHeader("Location");
         const QUrl relative = QUrl::fromEncoded(location);
         const QUrl next = relative.isValid() ? m_current.resolved(relative) : QUrl();
         if (const std::optional<QString> refused = RedirectRefusal(location, next)) {
@@ -201,8 +157,7 @@ private:
         case RedirectVerdict::Followed:
             return std::nullopt;
         case RedirectVerdict::Unreadable:
-            return texts.StrRedirectUnreadable.arg(feed,
-                                                   OneShortLine(QString::fromUtf8(location), kMaxExcerptLength));
+            return texts.StrRedirectUnreadable.arg(feed, ShownAddressText(QString::fromUtf8(location)));
         case RedirectVerdict::UserPart:
             return texts.StrRedirectUserPart.arg(feed, ShownAddress(next));
         case RedirectVerdict::OtherServer:
@@ -222,28 +177,25 @@ private:
         return {FeedReply::Kind::NotFound, {}, text};
     }
 
-    QString StatusText(const QNetworkReply& reply, int status) const
+    static QString StatusText(const HttpHead& head)
     {
-        const QString reason =
-            OneShortLine(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()).trimmed();
-        const QString named = reason.isEmpty() ? QString::number(status) : QString::number(status) + u' ' + reason;
-        return updateTexts().StrServerStatus.arg(named);
+        const QString reason = OneShortLine(head.reason).trimmed();
+        const QString status = QString::number(head.status);
+        return updateTexts().StrServerStatus.arg(reason.isEmpty() ? status : status + u' ' + reason);
     }
 
     FeedReply NoAnswer() const { return Failure(updateTexts().StrNoAnswer.arg(ShownHost(m_current))); }
 
     FeedReply TooLarge() const { return Failure(updateTexts().StrTooLarge.arg(m_limits.maxBytes)); }
 
-    // Lets go of the current reply without hearing from it again.
+    // Lets go of the current exchange, its connection closed at once.
     void Drop()
     {
-        if (!m_reply)
+        if (!m_get)
             return;
-        QNetworkReply* reply = m_reply;
-        m_reply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
+        m_get->Stop();
+        m_get->deleteLater();
+        m_get = nullptr;
     }
 
     // The one answer: everything stops, then the caller hears it.
@@ -259,32 +211,30 @@ private:
         done(result);
     }
 
-    QNetworkAccessManager& m_network;
     const FeedFetcher::Limits m_limits;
     const FeedProgress m_progress;
     const FeedDone m_done;
     QTimer m_deadline;
-    QPointer<QNetworkReply> m_reply;
+    HttpGet* m_get = nullptr;
     QUrl m_feed;
     QUrl m_current;
     QSet<QUrl> m_visited;
-    QByteArray m_body;
     bool m_answered = false;
 };
 
-QNetworkAccessManager& SharedNetwork()
+QObject& SharedOwner()
 {
-    // One manager for the whole run, on the GUI thread; it goes with the
-    // application object so no reply outlives the event loop.
-    static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
-    return *network;
+    // One owner of the fetches for the whole run, on the GUI thread; it goes
+    // with the application object, closing any connection still open.
+    static QPointer<QObject> owner;
+    if (!owner)
+        owner = new QObject(QCoreApplication::instance());
+    return *owner;
 }
 
-void FetchThroughSharedNetwork(const QUrl& url, const FeedProgress& progress, const FeedDone& done)
+void FetchThroughSharedOwner(const QUrl& url, const FeedProgress& progress, const FeedDone& done)
 {
-    FeedFetcher(SharedNetwork()).fetch(url, progress, done);
+    FeedFetcher(SharedOwner()).fetch(url, progress, done);
 }
 
 void WriteToSystemLog(const QString& line)
@@ -304,14 +254,14 @@ bool QtTlsAvailable()
 
 } // namespace
 
-FeedFetcher::FeedFetcher(QNetworkAccessManager& network, Limits limits)
-    : m_network(network)
+FeedFetcher::FeedFetcher(QObject& owner, Limits limits)
+    : m_owner(owner)
     , m_limits(limits)
 {
 }
 
-FeedFetcher::FeedFetcher(QNetworkAccessManager& network)
-    : FeedFetcher(network, Limits())
+FeedFetcher::FeedFetcher(QObject& owner)
+    : FeedFetcher(owner, Limits())
 {
 }
 
@@ -319,20 +269,20 @@ void FeedFetcher::fetch(const QUrl& url, const FeedProgress& progress, const Fee
 {
     if (!IsAllowedFeedUrl(url)) {
         const QString text = updateTexts().StrAddressRefused.arg(ShownAddress(url));
-        QTimer::singleShot(0, &m_network, [done, text] { done(Failure(text)); });
+        QTimer::singleShot(0, &m_owner, [done, text] { done(Failure(text)); });
         return;
     }
-    (new FeedTransfer(m_network, m_limits, progress, done))->Start(url);
+    (new FeedTransfer(m_owner, m_limits, progress, done))->Start(url);
 }
 
 std::function<void(const QUrl&, const FeedProgress&, const FeedDone&)> UpdateSeams::FetchFeed =
-    FetchThroughSharedNetwork;
+    FetchThroughSharedOwner;
 std::function<void(const QString&)> UpdateSeams::SystemLog = WriteToSystemLog;
 std::function<bool()> UpdateSeams::TlsAvailable = QtTlsAvailable;
 
 void UpdateSeams::Reset()
 {
-    FetchFeed = FetchThroughSharedNetwork;
+    FetchFeed = FetchThroughSharedOwner;
     SystemLog = WriteToSystemLog;
     TlsAvailable = QtTlsAvailable;
 }

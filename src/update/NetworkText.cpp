@@ -101,11 +101,26 @@ QString OneShortLine(const QString& text, int maxLength)
     return CutShort(Cleaned(text, maxLength), maxLength);
 }
 
-// A password in an address is a secret even when a server sent it: the
-// address is shown and logged with the user name only.
 QString ShownAddress(const QUrl& url)
 {
-    return OneShortLine(QString::fromLatin1(url.toEncoded(QUrl::RemovePassword)));
+    return OneShortLine(QString::fromLatin1(url.toEncoded(QUrl::RemoveUserInfo)));
+}
+
+QString ShownAddressText(const QString& text)
+{
+    QString shown = text;
+    // Every "//" may start an authority: what lies between it and the last
+    // "@" before the path, query or fragment is user information, and goes.
+    for (qsizetype from = 0; (from = shown.indexOf(QStringLiteral("//"), from)) >= 0;) {
+        from += 2;
+        qsizetype end = from;
+        while (end < shown.size() && !QStringLiteral("/?#").contains(shown[end]))
+            ++end;
+        const qsizetype at = shown.lastIndexOf(u'@', end - 1);
+        if (at >= from)
+            shown.remove(from, at + 1 - from);
+    }
+    return OneShortLine(shown, kMaxExcerptLength);
 }
 
 QString ShownHost(const QUrl& url)

@@ -22,7 +22,13 @@ constexpr int kMaxExcerptLength = 100;
 
 QString OneShortLine(const QString& text, int maxLength = kMaxNetworkTextLength);
 
-// An address as shown: fully percent-encoded, so it reads as what it is.
+// An address as shown: fully percent-encoded, so it reads as what it is,
+// and without its user information: a user name or password is a secret
+// even when a server sent it.
 QString ShownAddress(const QUrl& url);
+// Text meant as an address that may not parse, as shown: as it came, cut to
+// an excerpt, with whatever stands where an address keeps its user
+// information (between "//" and an "@" before the path) left out.
+QString ShownAddressText(const QString& text);
 // A host name as shown: in its ASCII form.
 QString ShownHost(const QUrl& url);

@@ -39,12 +39,37 @@ QString ReadText(QXmlStreamReader& xml)
     return text.trimmed();
 }
 
+// The text as the user would read it, one short line; empty when nothing in
+// it would show (blanks, format characters, marks without a letter).
+QString Showable(const QString& text)
+{
+    const QString line = OneShortLine(text, kMaxVersionLength).trimmed();
+    for (const char32_t c : line.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_NotAssigned:
+            continue;
+        default:
+            return line;
+        }
+    }
+    return {};
+}
+
 // Reads one <release> element, the reader standing on its start; a release
 // that cannot be used leaves the reason in `skipped`.
 std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QString& skipped)
 {
     FeedRelease release;
     QString link;
+    QString displayVersion;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("title"))
@@ -52,7 +77,7 @@ std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QString& skipped)
         else if (name == QLatin1String("version"))
             release.version = ReadText(xml);
         else if (name == QLatin1String("displayVersion"))
-            release.displayVersion = ReadText(xml);
+            displayVersion = ReadText(xml);
         else if (name == QLatin1String("link"))
             link = ReadText(xml);
         else if (name == QLatin1String("signature"))
@@ -69,9 +94,13 @@ std::optional<FeedRelease> ReadRelease(QXmlStreamReader& xml, QString& skipped)
     }
     if (!IsAllowedPageUrl(release.link)) {
         skipped = QStringLiteral("Release %1 skipped: unusable link \"%2\"")
-                       .arg(OneShortLine(release.version, kMaxVersionLength), OneShortLine(link));
+                       .arg(OneShortLine(release.version, kMaxVersionLength), ShownAddressText(link));
         return std::nullopt;
     }
+    // Decided on what would show: a display version of invisible
+    // characters alone would leave the user an empty version. The version
+    // itself, read whole, is digits and dots, and always shows.
+    release.displayVersion = Showable(displayVersion);
     if (release.displayVersion.isEmpty())
         release.displayVersion = release.version;
     return release;

@@ -16,7 +16,7 @@
 //     <release>
 //       <title>Orbivelle 1.1</title>
 //       <version>1.1.0</version>                      (required: numbers and dots)
-//       <displayVersion>1.1</displayVersion>          (optional; version when absent)
+//       <displayVersion>1.1</displayVersion>          (optional; version when absent or invisible)
 //       <link>https://example.org/orbivelle-1.1</link> (required: the release's page, https)
 //       <signature>...</signature>                    (optional; only logged)
 //     </release>
@@ -32,7 +32,7 @@
 struct FeedRelease {
     QString title;
     QString version;        // as written
-    QString displayVersion; // what the user reads
+    QString displayVersion; // what the user reads: one short line that shows
     QUrl link;              // the release's page, always https
     QString signature;
     QVersionNumber number;  // version, read whole

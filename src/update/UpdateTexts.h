@@ -50,6 +50,12 @@ struct UpdateTexts {
     QString StrTooLarge;
     QString StrServerStatus;
     QString StrDecompressionFailed;
+    // An answer whose header passes the size cap (%1 the address, %2 the
+    // cap), one that is not HTTP (%2 what came), and a connection that
+    // failed (%2 how).
+    QString StrHeadersTooLarge;
+    QString StrNotHttpAnswer;
+    QString StrReadFailed;
     // Why the update description cannot be read, and where.
     QString StrDocTypeRefused;
     QString StrNotAReleaseList;

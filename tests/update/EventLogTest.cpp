@@ -1,3 +1,5 @@
+#include "support/ScopedLanguage.h"
+
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
 #include "update/TSUUpdater.h"
@@ -23,8 +25,6 @@ protected:
     void TearDown() override
     {
         UpdateSeams::Reset();
-        radud().Langage = 0;
-        radud().SetLangage();
     }
 
     QStringList NewRows() const
@@ -36,6 +36,7 @@ protected:
         return rows;
     }
 
+    ScopedLanguage language{0};
     TSUUpdater updater{QUrl("https://www.vantorelle.example/feed.xml")};
     QStringList systemLog;
     QList<int> rowsWhenLogged;
@@ -136,12 +137,10 @@ TEST_F(EventLogTest, TheWindowStaysHiddenWithItsFrameAndTitle)
     // The window lives as long as the program: later tests find it as made.
     log.resize(500, 180);
 
-    radud().Langage = 1;
-    radud().SetLangage();
+    ScopedLanguage::Use(1);
     log.SetTexts();
     EXPECT_EQ(log.windowTitle(), "Registre des événements");
-    radud().Langage = 9;
-    radud().SetLangage();
+    ScopedLanguage::Use(9);
     log.SetTexts();
     EXPECT_EQ(log.windowTitle(), "Registre des événements");
     EXPECT_TRUE(log.isHidden());

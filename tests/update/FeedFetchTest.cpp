@@ -1,25 +1,21 @@
 #include "LocalHttpServer.h"
+#include "support/ScopedLanguage.h"
 
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
 
-#include <QNetworkAccessManager>
+#include <QObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
 class FeedFetchTest : public ::testing::Test {
 protected:
-    void TearDown() override { UseLanguage(0); }
-
-    static void UseLanguage(int langage)
-    {
-        radud().Langage = langage;
-        radud().SetLangage();
-    }
+    static void UseLanguage(int langage) { ScopedLanguage::Use(langage); }
 
     // Fetches through a real network manager and waits for the answer.
     FeedReply Fetch(const QUrl& url, FeedFetcher::Limits limits = {})
@@ -33,7 +29,8 @@ protected:
         return answer.value_or(FeedReply{});
     }
 
-    QNetworkAccessManager network;
+    ScopedLanguage language{0};
+    QObject network;
     LocalHttpServer server;
 };
 
@@ -160,9 +157,9 @@ TEST_F(FeedFetchTest, ADocumentAboveTheCapIsAbandonedWithOrWithoutItsLength)
 
 // A fast endless stream without a length, its connection kept open, is cut
 // at the cap and the user reads the size message. While the program is
-// busy elsewhere (here: this thread does not turn its event loop), only the
-// reply's bounded buffer holds QtNetwork's own thread back: the server can
-// then hand over little more than what the system's socket buffers hold.
+// busy elsewhere (here: this thread stops turning its event loop once the
+// server sends), nothing reads the connection: the server can then hand
+// over little more than what the system's socket buffers hold.
 TEST_F(FeedFetchTest, AnEndlessFastStreamIsCutAtTheCap)
 {
     constexpr qint64 kServerLimit = 256LL * 1024 * 1024;
@@ -171,6 +168,7 @@ TEST_F(FeedFetchTest, AnEndlessFastStreamIsCutAtTheCap)
     limits.maxBytes = 64 * 1024;
     std::optional<FeedReply> answer;
     FeedFetcher(network, limits).fetch(endless.Url("/feed.xml"), {}, [&](const FeedReply& r) { answer = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endless.Sent() > 0; }, 10000));
     endless.WaitUntilHeldBack();
     EXPECT_LT(endless.Sent(), 32 * 1024 * 1024) << "the client went on reading past the cap";
 
@@ -321,10 +319,17 @@ TEST_F(FeedFetchTest, ARedirectThatFailsNamesItsTrueReasonAndBothAddresses)
         QString shown;
     } cases[] = {
         {"http://reader:secret@127.0.0.1:" + port + "/feed.xml", FeedReply::Kind::Failed,
-         "The address " + feed + " redirects to http://reader@127.0.0.1:" + port
+         "The address " + feed + " redirects to http://127.0.0.1:" + port
              + "/feed.xml, which is refused: the updater sends no user name or password."},
         {"https://[::1", FeedReply::Kind::Failed,
          "The address " + feed + " redirects to \"https://[::1\", which is not a readable address."},
+        // Whatever stands where a user name and password would, parsed or not, stays out.
+        {"https://u:secret@[::1", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to \"https://[::1\", which is not a readable address."},
+        {"https://u:se@cr@et@[::1]:99999/x", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to \"https://[::1]:99999/x\", which is not a readable address."},
+        {"https:///x", FeedReply::Kind::Failed,
+         "The address " + feed + " redirects to \"https:///x\", which is not a readable address."},
         {"https://" + longHost.toLatin1() + "/feed.xml", FeedReply::Kind::Failed,
          "The address " + feed + " redirects to \"https://" + QString(91, u'a')
              + "\u2026\", which is not a readable address."},
@@ -343,33 +348,50 @@ TEST_F(FeedFetchTest, ARedirectThatFailsNamesItsTrueReasonAndBothAddresses)
 }
 
 // A redirect or an error status is acted on when its headers arrive: the
-// body after them, however long it goes on, is never waited for, and the
-// connection is closed.
+// body after them, however long it goes on or however large it is
+// announced, is never waited for, and the connection is closed.
 TEST_F(FeedFetchTest, AStatusIsActedOnAsSoonAsItsHeadersArrive)
 {
     FeedFetcher::Limits limits;
     limits.deadlineMs = 3000;
-    server.answers["/feed.xml"] = {.body = "<releases/>"};
-    server.answers["/moved.xml"] = {.status = 302, .headers = "Location: /feed.xml\r\n", .trickleMs = 20};
-    server.answers["/gone.xml"] = {.status = 404, .trickleMs = 20};
-    server.answers["/broken.xml"] = {.status = 500, .trickleMs = 20};
+    limits.maxBytes = 1000;
     const struct {
-        const char* path;
-        FeedReply::Kind kind;
-        QString shown;
-    } cases[] = {
-        {"/moved.xml", FeedReply::Kind::Ok, {}},
-        {"/gone.xml", FeedReply::Kind::NotFound,
-         "The description file:\n" + server.Url("/gone.xml").toString() + " was not found."},
-        {"/broken.xml", FeedReply::Kind::Failed, "The server answered with the status 500 Canned."},
+        const char* name;
+        LocalHttpServer::Answer body;
+    } bodies[] = {
+        {"endless", {.trickleMs = 20}},
+        {"above the cap", {.body = QByteArray(5000, 'x')}},
     };
-    for (const auto& c : cases) {
-        const FeedReply reply = Fetch(server.Url(c.path), limits);
-        EXPECT_EQ(reply.kind, c.kind) << c.path;
-        EXPECT_EQ(reply.errorText, c.shown) << c.path;
+    for (const auto& b : bodies) {
+        SCOPED_TRACE(b.name);
+        auto with = [&](int status, const QByteArray& headers = {}) {
+            LocalHttpServer::Answer answer = b.body;
+            answer.status = status;
+            answer.headers = headers;
+            return answer;
+        };
+        server.answers["/feed.xml"] = {.body = "<releases/>"};
+        server.answers["/moved.xml"] = with(302, "Location: /feed.xml\r\n");
+        server.answers["/gone.xml"] = with(404);
+        server.answers["/broken.xml"] = with(500);
+        const struct {
+            const char* path;
+            FeedReply::Kind kind;
+            QString shown;
+        } cases[] = {
+            {"/moved.xml", FeedReply::Kind::Ok, {}},
+            {"/gone.xml", FeedReply::Kind::NotFound,
+             "The description file:\n" + server.Url("/gone.xml").toString() + " was not found."},
+            {"/broken.xml", FeedReply::Kind::Failed, "The server answered with the status 500 Canned."},
+        };
+        for (const auto& c : cases) {
+            const FeedReply reply = Fetch(server.Url(c.path), limits);
+            EXPECT_EQ(reply.kind, c.kind) << c.path;
+            EXPECT_EQ(reply.errorText, c.shown) << c.path;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed == server.connections; }, 3000))
+            << server.closed << " of " << server.connections << " connections closed";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed == server.connections; }, 3000))
-        << server.closed << " of " << server.connections << " connections closed";
 }
 
 // What the user reads of every failure is in the user's language, and what
@@ -419,6 +441,103 @@ TEST_F(FeedFetchTest, ARefusedAddressIsAnsweredLaterWithoutAnyRequest)
     EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
     EXPECT_TRUE(reply.errorText.contains("https"));
     EXPECT_TRUE(server.requested.isEmpty());
+}
+
+
+// Every failure names the address and what its server answered, and none
+// makes QtNetwork or anything else complain on the side.
+TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                                                const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
+    server.answers["/zero.xml"] = {.status = 0, .reason = "Zero"};
+    server.answers["/moved.xml"] = {.status = 302, .headers = "Location: /missing.xml\r\n"};
+    server.answers["/proxy.xml"] = {.status = 407, .headers = "Proxy-Authenticate: Basic realm=\"x\"\r\n"};
+    server.answers["/odd.xml"] = {.status = 999};
+    server.answers["/long.xml"] = {.status = 500, .reason = QByteArray(100 * 1024, 'z')};
+    const auto address = [&](const char* path) { return server.Url(path).toString(); };
+    const struct {
+        const char* path;
+        QString shown;
+    } cases[] = {
+        {"/zero.xml",
+         "The address " + address("/zero.xml") + " answered \"HTTP/1.1 000 Zero\", which is not an HTTP answer."},
+        {"/moved.xml", "The address " + address("/moved.xml") + " redirects to " + address("/missing.xml")
+                           + ", which was not found."},
+        {"/proxy.xml", "The server answered with the status 407 Canned."},
+        {"/odd.xml",
+         "The address " + address("/odd.xml") + " answered \"HTTP/1.1 999 Canned\", which is not an HTTP answer."},
+        {"/long.xml", "The server answered with the status 500 " + QString(499, u'z') + u'\u2026' + "."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fetch(server.Url(c.path)).errorText.toStdString(), c.shown.toStdString()) << c.path;
+    QTest::qWait(100);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+// Two ways for a server to keep a header going: header lines, or interim
+// answers one after another; `piece` is about 64 kB of either.
+struct EndlessHeader {
+    const char* name;
+    QByteArray head;
+    QByteArray piece;
+};
+
+std::vector<EndlessHeader> EndlessHeaders()
+{
+    QByteArray lines;
+    for (int i = 0; lines.size() < 64 * 1024; ++i)
+        lines += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(100, 'h') + "\r\n";
+    return {
+        {"header lines", "HTTP/1.1 200 OK\r\n", lines},
+        {"interim answers", "", QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2500)},
+    };
+}
+
+// A server that sends header lines, or interim answers, as fast as they are
+// taken: the header is held to the cap like a body, and the connection is
+// closed as soon as it passes it.
+TEST_F(FeedFetchTest, AnEndlessHeaderIsCutAtTheCap)
+{
+    FeedFetcher::Limits limits;
+    limits.maxBytes = 64 * 1024;
+    limits.deadlineMs = 5000;
+    for (const EndlessHeader& c : EndlessHeaders()) {
+        SCOPED_TRACE(c.name);
+        EndlessStreamServer endless(256LL * 1024 * 1024, c.head, c.piece);
+        const FeedReply reply = Fetch(endless.Url("/feed.xml"), limits);
+        EXPECT_EQ(reply.errorText, "The address " + endless.Url("/feed.xml").toString()
+                                       + " answers with a header larger than 65536 bytes.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endless.ClientClosed(); }, 1000)) << "still open a second after";
+        EXPECT_LT(endless.Sent(), 32 * 1024 * 1024) << "the client went on reading past the cap";
+    }
+}
+
+// A header that keeps coming under the cap, a line after another: the
+// check ends at its deadline, its connection closed at once, and the
+// client takes nothing more.
+TEST_F(FeedFetchTest, ACheckThatEndsAtItsDeadlineClosesItsConnectionAtOnce)
+{
+    FeedFetcher::Limits limits;
+    limits.maxBytes = 256 * 1024 * 1024;
+    limits.deadlineMs = 1000;
+    for (const EndlessHeader& c : EndlessHeaders()) {
+        SCOPED_TRACE(c.name);
+        // 64 kB every 4 ms: 16 MB a second, for longer than the check lasts.
+        EndlessStreamServer endless(64 * 1024 * 1024, c.head, c.piece, 4);
+        const FeedReply reply = Fetch(endless.Url("/feed.xml"), limits);
+        EXPECT_EQ(reply.errorText, "127.0.0.1 did not answer in time.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endless.ClientClosed(); }, 1000)) << "still open a second after";
+        const qint64 sent = endless.Sent();
+        QTest::qWait(200);
+        EXPECT_EQ(endless.Sent(), sent) << "the client went on reading";
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <thread>
@@ -73,7 +74,8 @@ private:
             const Answer answer = answers.value(path, Answer{.status = 404, .body = "no such page"});
             if (answer.stall)
                 return;
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " " + answer.reason + "\r\n"
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status).rightJustified(3, '0') + " "
+                + answer.reason + "\r\n"
                 + "Connection: close\r\nContent-Type: application/xml\r\n" + answer.headers;
             if (answer.trickleMs > 0) {
                 Trickle(socket, reply + "\r\n<", answer.trickleMs);
@@ -101,14 +103,29 @@ private:
 };
 
 // A server on its own thread, as a real one would be, so it never waits for
-// the test's event loop: it answers one request with a 200 whose chunked
-// body has no length and no end, sent as fast as the client takes it, and
-// keeps the connection open. It stops sending after `limit` bytes so a
-// client that takes everything cannot exhaust the machine.
+// the test's event loop: it answers one request with `head`, then `piece`
+// again and again, sent as fast as the client takes it (or one piece every
+// `intervalMs` at most), and keeps the connection open. By default the answer is a 200 whose chunked body has no
+// length and no end. It stops sending after `limit` bytes so a client that
+// takes everything cannot exhaust the machine.
 class EndlessStreamServer {
 public:
-    explicit EndlessStreamServer(qint64 limit)
+    static QByteArray ChunkedHead()
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nTransfer-Encoding: chunked\r\n\r\n";
+    }
+    static QByteArray Chunk()
+    {
+        const QByteArray data(64 * 1024, 'x');
+        return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+    }
+
+    explicit EndlessStreamServer(qint64 limit, const QByteArray& head = ChunkedHead(),
+                                 const QByteArray& piece = Chunk(), int intervalMs = 0)
         : m_limit(limit)
+        , m_head(head)
+        , m_piece(piece)
+        , m_interval(intervalMs)
     {
         std::promise<quint16> port;
         std::future<quint16> listening = port.get_future();
@@ -154,14 +171,18 @@ private:
             socket->waitForReadyRead(20);
             request += socket->readAll();
         }
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nTransfer-Encoding: chunked\r\n\r\n");
-        const QByteArray data(64 * 1024, 'x');
-        const QByteArray chunk = QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        socket->write(m_head);
         int idle = 0;
+        auto next = std::chrono::steady_clock::now();
         while (!m_stop && m_sent < m_limit && socket->state() == QAbstractSocket::ConnectedState) {
             if (socket->bytesToWrite() == 0) {
-                socket->write(chunk);
-                m_sent += data.size();
+                if (std::chrono::steady_clock::now() < next) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                socket->write(m_piece);
+                m_sent += m_piece.size();
+                next += std::chrono::milliseconds(m_interval);
             }
             // Half a second without a byte taken: the client holds back.
             idle = socket->waitForBytesWritten(20) ? 0 : idle + 1;
@@ -177,6 +198,9 @@ private:
     }
 
     const qint64 m_limit;
+    const QByteArray m_head;
+    const QByteArray m_piece;
+    const int m_interval;
     std::thread m_thread;
     quint16 m_port = 0;
     std::atomic<bool> m_stop = false;

@@ -92,4 +92,26 @@ TEST(NetworkTextTest, AddressesAndHostsAreShownEncoded)
     EXPECT_EQ(ShownAddress(QUrl("https://a.example/" + QString(5000, u'x'))).size(), kMaxNetworkTextLength);
 }
 
+// Nothing of the user information of an address is shown or logged, whether
+// the address parses or not.
+TEST(NetworkTextTest, AddressesAreShownWithoutTheirUserInformation)
+{
+    EXPECT_EQ(ShownAddress(QUrl("https://reader:secret@a.example/f.xml")), "https://a.example/f.xml");
+    EXPECT_EQ(ShownAddress(QUrl("https://reader@a.example/f.xml")), "https://a.example/f.xml");
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"https://u:secret@[::1", "https://[::1"},
+        {"https://u:se@cr@et@a.example:99999/f@x", "https://a.example:99999/f@x"},
+        {"//u:secret@a.example", "//a.example"},
+        {"https://a.example/f?next=//u:secret@b.example#x", "https://a.example/f?next=//b.example#x"},
+        {"https:///x@y", "https:///x@y"},
+        {"not an address: a@b", "not an address: a@b"},
+        {"https://u:secret@" + QString(300, u'a'), "https://" + QString(91, u'a') + u'\u2026'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownAddressText(c.text), c.shown) << c.text.toStdString();
+}
+
 } // namespace

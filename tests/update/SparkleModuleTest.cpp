@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 #include "support/RecordingMessages.h"
+#include "support/ScopedLanguage.h"
 
 #include "app/MainMenuBar.h"
 #include "app/ShellSeams.h"
@@ -44,7 +45,6 @@ class SparkleModuleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseLanguage(0);
         module.Reset();
         module.FeedAddress = kFeed;
         module.CheckAtStart = false;
@@ -75,14 +75,9 @@ protected:
         module.CheckAtStart = false;
         ShellSeams::Reset();
         UpdateSeams::Reset();
-        UseLanguage(0);
     }
 
-    static void UseLanguage(int langage)
-    {
-        radud().Langage = langage;
-        radud().SetLangage();
-    }
+    static void UseLanguage(int langage) { ScopedLanguage::Use(langage); }
 
     void Answer(const QByteArray& document) { answer = {FeedReply::Kind::Ok, document, {}}; }
 
@@ -94,6 +89,7 @@ protected:
         return texts;
     }
 
+    ScopedLanguage language{0};
     SparkleModule& module = SparkleModule::instance();
     RecordingMessages messages;
     bool connected = true;
@@ -293,27 +289,59 @@ TEST_F(SparkleModuleTest, TheOfferedVersionIsOneShortLine)
               "There is a newer version (" + shown + ") of Orbivelle. Do you wish to obtain the update ?");
 }
 
+// Without a display version, or with one that would show nothing once
+// cleaned, the question shows the version.
 TEST_F(SparkleModuleTest, WithoutADisplayVersionTheQuestionShowsTheVersion)
 {
     module.InitSparkle();
-    Answer("<releases><release><version>1.3.0</version>"
-           "<link>https://www.vantorelle.example/r.html</link></release></releases>");
     messages.reply = [] { return radud().NoPressed; };
+    const QByteArray displays[] = {
+        "",
+        "<displayVersion/>",
+        "<displayVersion>\xe2\x80\x8b</displayVersion>",                         // a zero-width space
+        "<displayVersion>" + QByteArray("\xe2\x81\xa6").repeated(200) + "</displayVersion>", // isolates
+        "<displayVersion>" + QByteArray("\xcc\x81").repeated(300) + "</displayVersion>",      // accents alone
+        "<displayVersion> \xe2\x80\xa8\t\xc2\xa0</displayVersion>",                    // blanks
+    };
+    for (const QByteArray& display : displays) {
+        SCOPED_TRACE(display.left(40).toStdString());
+        messages.questions.clear();
+        Answer("<releases><release><version>1.3.0</version>" + display
+               + "<link>https://www.vantorelle.example/r.html</link></release></releases>");
+        module.VerifieMiseAJour();
+        ASSERT_EQ(messages.questions.size(), 1);
+        EXPECT_EQ(messages.questions[0].text,
+                  "There is a newer version (1.3.0) of Orbivelle. Do you wish to obtain the update ?");
+    }
+}
+
+// A release whose version itself is nothing visible is left out, and the
+// log says so.
+TEST_F(SparkleModuleTest, AReleaseWithNoVersionToShowIsLeftOutWithAReason)
+{
+    module.InitSparkle();
+    Answer("<releases><release><version>\xe2\x80\x8b</version><displayVersion>\xe2\x80\x8b</displayVersion>"
+           "<link>https://www.vantorelle.example/r</link></release></releases>");
     module.VerifieMiseAJour();
-    ASSERT_EQ(messages.questions.size(), 1);
-    EXPECT_EQ(messages.questions[0].text,
-              "There is a newer version (1.3.0) of Orbivelle. Do you wish to obtain the update ?");
+    EXPECT_TRUE(messages.questions.isEmpty());
+    EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast", "Release skipped: unusable version \"\"",
+                                   "updaterDidNotFindUpdate"}));
 }
 
 TEST_F(SparkleModuleTest, AReleaseLeftOutLeavesOneLogLine)
 {
     module.InitSparkle();
     Answer("<releases><release><version>2.0.0</version><link>ftp://www.vantorelle.example/r</link></release>"
-           "<release><version>next</version><link>https://www.vantorelle.example/r</link></release></releases>");
+           "<release><version>next</version><link>https://www.vantorelle.example/r</link></release>"
+           "<release><version>2.1.0</version><link>https://reader:secret@www.vantorelle.example/r</link></release>"
+           "<release><version>2.2.0</version><link>https://u:secret@[::1</link></release></releases>");
     module.VerifieMiseAJour();
+    // No password from a link reaches the log, whether the link parses or not.
     EXPECT_EQ(logged, (QStringList{"didFinishLoadingAppcast",
                                    "Release 2.0.0 skipped: unusable link \"ftp://www.vantorelle.example/r\"",
-                                   "Release skipped: unusable version \"next\"", "updaterDidNotFindUpdate"}));
+                                   "Release skipped: unusable version \"next\"",
+                                   "Release 2.1.0 skipped: unusable link \"https://www.vantorelle.example/r\"",
+                                   "Release 2.2.0 skipped: unusable link \"https://[::1\"", "updaterDidNotFindUpdate"}));
 }
 
 // A document of thousands of unusable releases, well under the size cap:

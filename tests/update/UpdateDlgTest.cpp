@@ -1,4 +1,5 @@
 #include "support/RecordingMessages.h"
+#include "support/ScopedLanguage.h"
 
 #include "i18n/RadudBasic.h"
 #include "update/FeedFetch.h"
@@ -18,8 +19,6 @@ class UpdateDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        radud().Langage = 0;
-        radud().SetLangage();
         UpdateSeams::FetchFeed = [this](const QUrl& url, const FeedProgress& p, const FeedDone& d) {
             loads << url;
             progress = p;
@@ -42,6 +41,7 @@ protected:
             dlg.TimerUpdate_Action();
     }
 
+    ScopedLanguage language{0};
     UpdateDlg& dlg = UpdateDlg::instance();
     RecordingMessages messages;
     QList<QUrl> loads;
@@ -60,16 +60,14 @@ TEST_F(UpdateDlgTest, CreatedHiddenWithItsDesignAndTheCurrentTexts)
     EXPECT_EQ(dlg.TimerUpdate()->interval(), 1000);
     EXPECT_FALSE(dlg.TimerUpdate()->isActive());
 
-    radud().Langage = 2;
-    radud().SetLangage();
+    ScopedLanguage::Use(2);
     dlg.SetTexts();
     EXPECT_EQ(dlg.windowTitle(), "Update-Prüfung aus");
     EXPECT_EQ(dlg.PBOk()->text(), "Ok");
     EXPECT_EQ(dlg.PBYes()->text(), "Ja");
     EXPECT_EQ(dlg.PBNo()->text(), "Nein");
     EXPECT_EQ(dlg.PBAbort()->text(), "Aufgeben");
-    radud().Langage = 0;
-    radud().SetLangage();
+    ScopedLanguage::Use(0);
     dlg.SetTexts();
     EXPECT_EQ(dlg.PBAbort()->text(), "Abort");
 }

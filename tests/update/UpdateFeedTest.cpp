@@ -1,3 +1,4 @@
+#include "support/ScopedLanguage.h"
 #include "update/CrowdedTags.h"
 #include "update/UpdateFeed.h"
 
@@ -72,6 +73,7 @@ TEST(UpdateFeed, TheNewestReleaseAboveTheCurrentVersionIsChosen)
 
 TEST(UpdateFeed, DocumentsThatAreNotAListOfReleasesAreRefused)
 {
+    const ScopedLanguage english(0);
     const struct {
         const char* name;
         QByteArray document;
@@ -146,6 +148,7 @@ TEST(UpdateFeed, AVersionIsReadOnlyWhole)
 // read or refused at once; elements inside a text still give their text.
 TEST(UpdateFeed, DocumentsBuiltToHoldTheReaderAreReadOrRefusedAtOnce)
 {
+    const ScopedLanguage english(0);
     constexpr int kCap = 256 * 1024;
     QByteArray nested = "<releases><release><version>1.1.0</version><title>";
     while (nested.size() < kCap - 3)
@@ -182,17 +185,20 @@ TEST(UpdateFeed, DocumentsBuiltToHoldTheReaderAreReadOrRefusedAtOnce)
 TEST(UpdateFeed, OnlyAttributesOfStartTagsCount)
 {
     const QByteArray many = QByteArray("x=").repeated(kMaxAttributesPerTag + 1);
-    const QByteArray attributes = [] {
+    const auto attributesOf = [](int count) {
         QByteArray a;
-        for (int i = 0; i <= kMaxAttributesPerTag; ++i)
+        for (int i = 0; i < count; ++i)
             a += " a" + QByteArray::number(i) + "='v'";
         return a;
-    }();
+    };
+    const QByteArray attributes = attributesOf(kMaxAttributesPerTag + 1);
     const struct {
         QByteArray document;
         bool crowded;
     } cases[] = {
         {"<releases" + attributes + "/>", true},
+        {"<releases" + attributesOf(kMaxAttributesPerTag) + "/>", false},
+        {"<releases>\n<release" + attributesOf(kMaxAttributesPerTag) + ">", false},
         {"<releases>\n<release" + attributes + ">", true},
         {"<releases a='" + many + "'/>", false},
         {"<releases><!-- " + many + " --></releases>", false},

@@ -1,3 +1,5 @@
+#include "support/ScopedLanguage.h"
+
 #include "i18n/RadudBasic.h"
 #include "update/UpdateTexts.h"
 
@@ -19,7 +21,8 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
-    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
     &UpdateTexts::StrAtLine,
 };
@@ -29,7 +32,8 @@ const QString UpdateTexts::*const kFailureFields[] = {
     &UpdateTexts::StrNoAnswer, &UpdateTexts::StrAddressRefused, &UpdateTexts::StrRedirectRefused,
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
-    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
     &UpdateTexts::StrAtLine,
 };
@@ -37,15 +41,12 @@ const QString UpdateTexts::*const kFailureFields[] = {
 static_assert(sizeof(UpdateTexts) == std::size(kFields) * sizeof(QString),
               "a new field of UpdateTexts belongs in kFields");
 
-// Puts the shared language back after each test.
+// Each test starts in English; the shared language is put back after it.
 class UpdateTextsTest : public ::testing::Test {
 protected:
-    void TearDown() override { useLanguage(0); }
-    static void useLanguage(int langage)
-    {
-        radud().Langage = langage;
-        radud().SetLangage();
-    }
+    static void useLanguage(int langage) { ScopedLanguage::Use(langage); }
+
+    ScopedLanguage language{0};
 };
 
 TEST_F(UpdateTextsTest, EveryLanguageFillsEveryTextAndTheLanguagesDiffer)

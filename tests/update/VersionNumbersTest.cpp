@@ -1,4 +1,5 @@
 #include "support/RecordingMessages.h"
+#include "support/ScopedLanguage.h"
 
 #include "i18n/RadudBasic.h"
 #include "update/SparkleModule.h"
@@ -17,14 +18,11 @@ using UpdateGlobals::GetUpdateVersion;
 
 class VersionNumbersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        radud().Langage = 0;
-        radud().SetLangage();
-        UpdateDlg::instance().MsgAlreadyPublished = false;
-    }
+    void SetUp() override { UpdateDlg::instance().MsgAlreadyPublished = false; }
     void TearDown() override { UpdateDlg::instance().MsgAlreadyPublished = false; }
 
+    // Each test reads its texts in English unless it says otherwise.
+    ScopedLanguage language{0};
     RecordingMessages messages;
 };
 
@@ -105,8 +103,7 @@ TEST_F(VersionNumbersTest, IsVersionLessThanTellsOnceAboutBadTexts)
 
 TEST_F(VersionNumbersTest, IsVersionLessThanTellsOfAMissingDescriptionInTheCurrentLanguage)
 {
-    radud().Langage = 1;
-    radud().SetLangage();
+    ScopedLanguage::Use(1);
     UpdateDlg& dlg = UpdateDlg::instance();
     EXPECT_FALSE(dlg.IsVersionLessThan("Not Found", "1.2"));
     EXPECT_FALSE(dlg.IsVersionLessThan("1.2", "Not Found"));

@@ -14,7 +14,7 @@ QString WithLongWordsBroken(const QString& text, const QFont& font, int maxWidth
 // A message box whose text never runs past its edge: once the box has taken
 // its width on showing (QMessageBox keeps it to half the screen, 500 pixels
 // at most, whenever the text is longer), a word wider than the room left for
-// the text is broken to fit.
+// the text is broken to fit, and the box keeps that width.
 class FittingMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;

@@ -1,4 +1,4 @@
-#include "display/BoxText.h"
+#include "display/FittingMessageBox.h"
 #include "display/UserMessages.h"
 
 #include <QApplication>
@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,29 +56,59 @@ QString WithoutLineBreaks(QString text)
     return text.remove(u'\n');
 }
 
-// A server's message without blanks, a long address, a word of wide
-// characters and one of letters with marks: the box stays within a sensible
-// width and shows every character, no word wider than its text.
-TEST(BoxTextTest, AMessageBoxShowsAllOfALongWordWithinItsWidth)
+// Where `shown` breaks lines that `text` does not: `shown` must be `text`
+// with line breaks added, or the result is empty and the test fails.
+QList<qsizetype> AddedBreaks(const QString& text, const QString& shown)
 {
+    QList<qsizetype> breaks;
+    qsizetype i = 0;
+    for (const QChar c : shown) {
+        if (i < text.size() && text[i] == c)
+            ++i;
+        else if (c == u'\n')
+            breaks << i;
+        else
+            return {};
+    }
+    return i == text.size() ? breaks : QList<qsizetype>{};
+}
+
+// A server's message without blanks, a long address, a word of wide
+// characters, one of letters with marks and one of characters outside the
+// first plane: the box keeps the width QMessageBox gives a long text (half
+// the screen, 500 pixels at most) and shows every character, no word wider
+// than its text, no line broken between a letter and its marks nor inside
+// a character.
+TEST(FittingMessageBoxTest, AMessageBoxShowsAllOfALongWordWithinItsWidth)
+{
+    const QString bold = QString::fromUtf8("\xF0\x9D\x90\x80"); // a bold A, two UTF-16 units
     const QString cases[] = {
         "The server answered with the status 503 Busy now " + QString(490, u'z') + u'\u2026' + ".",
         "The address https://127.0.0.1:8080/" + QString(300, u'a') + ".xml redirects in a loop.",
         QString(200, QChar(0x6F22)),
         QString("e\u0301").repeated(300),
+        QString("a\u0301\u0308\u0323").repeated(150),
+        bold.repeated(200),
     };
-    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    const int boxWidth = qMin(QApplication::primaryScreen()->availableGeometry().width() / 2, 500);
     for (const QString& text : cases) {
         SCOPED_TRACE(text.left(40).toStdString());
         const std::optional<ShownBox> shown = ShowMessage(text);
         ASSERT_TRUE(shown);
         EXPECT_LE(shown->widestWord, shown->labelWidth);
-        EXPECT_LE(shown->boxWidth, screenWidth);
+        EXPECT_EQ(shown->boxWidth, boxWidth);
         EXPECT_EQ(WithoutLineBreaks(shown->text), WithoutLineBreaks(text));
+        const QList<qsizetype> breaks = AddedBreaks(text, shown->text);
+        EXPECT_FALSE(breaks.isEmpty()) << "no line broken";
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        for (const qsizetype at : breaks) {
+            characters.setPosition(at);
+            EXPECT_TRUE(characters.isAtBoundary()) << "a line broken inside a character at " << at;
+        }
     }
 }
 
-TEST(BoxTextTest, OnlyWordsWiderThanTheLimitAreBroken)
+TEST(FittingMessageBoxTest, OnlyWordsWiderThanTheLimitAreBroken)
 {
     const QFontMetrics metrics(QApplication::font());
     const QString ordinary = "The description file:\nhttps://www.vantorelle.example/f.xml was not found.";

@@ -1,4 +1,4 @@
-#include "display/BoxText.h"
+#include "display/FittingMessageBox.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -56,7 +56,7 @@ void FittingMessageBox::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
     // The label QMessageBox lays its text out in, by the name Qt gives it.
-    const QLabel* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLabel* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || textFormat() != Qt::PlainText || !screen())
         return;
     // QMessageBox makes a box with a long text this wide, unless a word is
@@ -64,8 +64,12 @@ void FittingMessageBox::showEvent(QShowEvent* event)
     const int wrappingWidth = qMin(screen()->availableGeometry().width() / 2, 500);
     const int room = qMin(label->contentsRect().width(), wrappingWidth - (width() - label->contentsRect().width()));
     const QString fitting = WithLongWordsBroken(text(), label->font(), room);
-    // Setting the text lays the box out again, at that width now that no
-    // word is wider than the room.
-    if (room > 0 && fitting != text())
-        setText(fitting);
+    if (room <= 0 || fitting == text())
+        return;
+    // Every line is now at most as wide as the room, and QMessageBox would
+    // fit the box to the widest when it lays it out again (at this setText
+    // and at each layout request): the label asks for the room, so the box
+    // keeps the width it gives a long text.
+    label->setMinimumWidth(room);
+    setText(fitting);
 }
