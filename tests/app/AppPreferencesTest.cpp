@@ -5,6 +5,7 @@
 #include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/ParamNames.h"
 #include "support/RecordingMessages.h"
 #include "support/ScrambledSettings.h"
 #include "support/TestFiles.h"
@@ -19,6 +20,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -195,6 +201,93 @@ TEST_F(AppPreferencesTest, OversizedRecentCountListsOnlyTheRecentFiles)
         EXPECT_EQ(Bytes(app.PrefFile).split('\n')[14], "2") << count.constData();
     }
 }
+
+struct RecentBlockCase {
+    const char* paths;   // the recent paths, oldest first, separated by '|'
+    const char* count;   // the count line as edited; "n" is the true count
+
+    friend void PrintTo(const RecentBlockCase& c, std::ostream* os)
+    {
+        *os << "count \"" << c.count << "\" over " << c.paths;
+    }
+};
+
+class AppPreferencesRecentBlock : public AppPreferencesTest,
+                                  public ::testing::WithParamInterface<RecentBlockCase> { };
+
+// The program's own file with the update check on, spacecraft 2, rotations
+// 2.5 and 6.75 and a start delay of 3, its recent-files count edited by
+// hand: the paths between the count and the fixed lines after them are the
+// recent files whatever they hold, every later value is the file's, and the
+// file written again is the one first written, line for line.
+TEST_P(AppPreferencesRecentBlock, EveryLaterValueIsReadAndThePathsAreWrittenBack)
+{
+    const QStringList paths = QString::fromUtf8(GetParam().paths).split(u'|');
+    OpenRecentModule_200& recents = OpenRecentModule_200::instance();
+    for (const QString& path : paths)
+        recents.AddRecent(path);
+    SparkleModule::instance().CheckAtStart = true;
+    app.SpaceCraft = 2;
+    app.RotationP2 = 2.5;
+    app.RotationP3 = 6.75;
+    app.DelayToStart = 3;
+    app.PenSize2 = 4;
+    ASSERT_TRUE(app.WritePreferences());
+    const QByteArray written = Bytes(app.PrefFile);
+    QList<QByteArray> lines = written.split('\n');
+    ASSERT_EQ(lines[13], "NbrRecents");
+    ASSERT_EQ(lines[14], QByteArray::number(paths.size()));
+    ASSERT_EQ(lines.mid(15, paths.size()).join('\n'), paths.join(u'\n').toUtf8())
+        << "every path is written as it is";
+
+    const QByteArray count = GetParam().count;
+    lines[14] = count == "n" ? QByteArray::number(paths.size()) : count;
+    PutBytes(app.PrefFile, lines.join('\n'));
+    Relaunch();
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
+    EXPECT_EQ(recents.FilePathName, paths);
+    EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
+    EXPECT_TRUE(AutoLangModule::instance().Automatic);
+    EXPECT_EQ(app.SpaceCraft, 2);
+    EXPECT_EQ(app.RotationP2, 2.5);
+    EXPECT_EQ(app.RotationP3, 6.75);
+    EXPECT_EQ(app.DelayToStart, 3);
+    EXPECT_EQ(app.PenSize2, 4);
+
+    ASSERT_TRUE(app.WritePreferences());
+    const QList<QByteArray> rewritten = Bytes(app.PrefFile).split('\n');
+    const QList<QByteArray> first = written.split('\n');
+    ASSERT_EQ(rewritten.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        EXPECT_EQ(rewritten[i], first[i]) << "line " << i + 1;
+}
+
+constexpr const char* kRecentPathSets[] = {
+    "/home/ann/Inits/run one.txt|/home/ann/Inits/run two.txt",
+    "1TB:Users:ann:Inits:Lagrange.txt|/home/ann/Inits/run two.txt",
+    "2026 runs/two.txt|3body/x.txt|.5 runs/x.txt|1e3",
+    // Lines that look like the ones after the paths.
+    "CheckAtStart|-1|true||SkyBackground|0",
+};
+
+constexpr const char* kRecentCounts[] = {"n", "1", "0", "5", "99", "-1", "nan", "abc", ""};
+
+std::vector<RecentBlockCase> RecentBlockCases()
+{
+    std::vector<RecentBlockCase> cases;
+    for (const char* paths : kRecentPathSets) {
+        for (const char* count : kRecentCounts)
+            cases.push_back({paths, count});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AppPreferencesRecentBlock, ::testing::ValuesIn(RecentBlockCases()),
+    [](const auto& info) {
+        return "Paths" + std::to_string(info.index / std::size(kRecentCounts)) + "Count"
+            + (std::string_view(info.param.count) == "n" ? std::string("AsWritten")
+                                                         : CaseName(info.param.count));
+    });
 
 TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
 {
