@@ -344,6 +344,42 @@ TEST_F(AppPreferencesTest, EachUnreadableFileAtAStartIsKeptBesideTheOthers)
     EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile) + "-2"), second);
 }
 
+// Every backup name taken: the unreadable file stays where it is, one
+// message says it is kept as it is, and no later write replaces it in this
+// run. The next start, with a name free again, sets it aside as usual.
+TEST_F(AppPreferencesTest, UnreadableFileThatCannotBeSetAsideIsNeverWrittenOver)
+{
+    const QByteArray edited = "my hand edit, no preferences\n";
+    PutBytes(app.PrefFile, edited);
+    const QString first = PreferencesBackupPath(app.PrefFile);
+    PutBytes(first, "taken\n");
+    for (int n = 2; n <= 1000; ++n)
+        PutBytes(first + QStringLiteral("-%1").arg(n), "taken\n");
+
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, "Warning !");
+    EXPECT_EQ(messages.shown[0].text,
+              "MacPrefsOrbivelle.txt. Read error. The file could not be moved aside, so it is left "
+              "as it is: settings changed from now on will not be saved.");
+    EXPECT_EQ(Bytes(app.PrefFile), edited);
+
+    app.DelayToStart = 5;
+    OpenRecentModule_200::instance().AddRecent("/home/ann/Inits/run.txt");
+    EXPECT_FALSE(app.WritePreferences());
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(Bytes(app.PrefFile), edited);
+    EXPECT_EQ(Bytes(first), "taken\n");
+
+    QFile::remove(first + "-1000");
+    messages.shown.clear();
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt. Read error.");
+    EXPECT_EQ(Bytes(first + "-1000"), edited);
+    EXPECT_TRUE(app.WritePreferences());
+}
+
 // Files that hold no preferences at all: a binary file of 4 KB, whose line
 // breaks would give enough lines, and a text without a single number.
 QByteArray BinaryFile()
