@@ -42,7 +42,7 @@ int LastLineOffset(int version, int skyPath)
 
 bool Says(const QString& line, QStringView text)
 {
-    return line.trimmed().compare(text, Qt::CaseInsensitive) == 0;
+    return QStringView(line).trimmed().compare(text, Qt::CaseInsensitive) == 0;
 }
 
 struct Fit {

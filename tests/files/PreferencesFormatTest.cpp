@@ -576,4 +576,22 @@ TEST(PreferencesFormat, EveryVersionReadsItsPathsWhateverTheCount)
     }
 }
 
+// Paths that are a whole copy of the lines after them, under a count that
+// points at the copy: the copy is followed by the real lines, which end the
+// file, so the copy is paths.
+TEST(PreferencesFormat, PathsCopyingTheLinesAfterThemStayPaths)
+{
+    const QStringList plain = PreferencesLines(ChangedRecord());
+    PreferencesRecord written = ChangedRecord();
+    written.RecentPaths = plain.mid(15 + 3);
+    QStringList lines = PreferencesLines(written);
+    for (const char* count : {"0", "1", "nan"}) {
+        SCOPED_TRACE(count);
+        lines[14] = count;
+        PreferencesRecord rec = FirstLaunchRecord();
+        ASSERT_TRUE(Parse(lines, rec).ok);
+        ExpectSameRecord(rec, written);
+    }
+}
+
 } // namespace

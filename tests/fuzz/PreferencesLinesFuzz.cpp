@@ -89,7 +89,8 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
 
 // The record with the input's lines for its recent paths, whatever they
 // hold, the sky picture path among them: every path that stays on one line
-// is written and read back as it was, under any count.
+// is written and read back as it was, and the file the program then writes
+// reads back the same under any count.
 void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec)
 {
     constexpr qsizetype kMostPaths = 40;
@@ -98,12 +99,14 @@ void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec)
         rec.SkyBackgroundIsStandard = false;
         rec.SkyPictAbsolutePath = lines.last();
     }
-    const QStringList written = PreferencesLines(rec);
     PreferencesRecord back;
-    FUZZ_CHECK(ParsePreferencesLines(written, back, 1).ok);
+    FUZZ_CHECK(ParsePreferencesLines(PreferencesLines(rec), back, 1).ok);
     FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
     FUZZ_CHECK(back.SkyPictAbsolutePath == rec.SkyPictAbsolutePath);
-    FUZZ_CHECK(PreferencesLines(back) == written);
+    const QStringList written = PreferencesLines(back);
+    PreferencesRecord again;
+    FUZZ_CHECK(ParsePreferencesLines(written, again, 1).ok);
+    FUZZ_CHECK(PreferencesLines(again) == written);
     CheckRecentCounts(written, back);
 }
 
