@@ -289,6 +289,25 @@ INSTANTIATE_TEST_SUITE_P(Files, AppPreferencesRecentBlock, ::testing::ValuesIn(R
                                                          : CaseName(info.param.count));
     });
 
+// Seventeen paths under a count of 3: the list keeps the newest fifteen, in
+// the file's order, and the values after them are the file's.
+TEST_F(AppPreferencesTest, LongListUnderASmallCountKeepsTheNewestFifteen)
+{
+    PreferencesRecord record;
+    record.TakeSettingsFrom(app);
+    for (int k = 1; k <= 17; ++k)
+        record.RecentPaths << QStringLiteral("%1 runs/Inits/run.txt").arg(k);
+    record.DelayToStart = 3;
+    QStringList lines = PreferencesLines(record);
+    ASSERT_EQ(lines[14], "17");
+    lines[14] = "3";
+    PutBytes(app.PrefFile, (lines.join(u'\n') + u'\n').toUtf8());
+    Relaunch();
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
+    EXPECT_EQ(OpenRecentModule_200::instance().FilePathName, record.RecentPaths.mid(2));
+    EXPECT_EQ(app.DelayToStart, 3);
+}
+
 TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
 {
     const QByteArray handWritten =
