@@ -114,9 +114,11 @@ public:
 
     // ---- Preferences file, file-error messages, the user's sky picture ----
     // Reads the file over the defaults, or writes it when it is missing; an
-    // unreadable file is reported, set aside as a backup and rewritten.
+    // unreadable file is reported, set aside as a backup and rewritten. One
+    // that cannot be set aside is left as it is for the rest of the run.
     void ReadPreferences();
-    // Rewrites the whole file; false after a failure, already reported.
+    // Rewrites the whole file; false after a failure, already reported, and
+    // while an unreadable file that could not be set aside is kept.
     bool WritePreferences();
     // Shows the message for a file-error code after the file's name; true
     // (and nothing shown) for code 0.
@@ -171,6 +173,9 @@ private:
     // Bumped by every Go and Stop: a Go still waiting its start delay gives
     // up when a later Go or a Stop has come.
     std::uint64_t m_goGeneration = 0;
+    // An unreadable preferences file that could not be moved aside: never
+    // written over until the next start.
+    bool m_preferencesFileKept = false;
     PreferencesRecord CurrentPreferences() const;
     void ApplyPreferences(const PreferencesRecord& record);
 };

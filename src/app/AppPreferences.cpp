@@ -70,12 +70,17 @@ void App::ReadPreferences()
     case PreferencesFileRead::Status::ReadFailed: {
         // The values read before the failure stand, the rest keep their
         // defaults; the file is rewritten from them once the user's text is
-        // safe beside it.
+        // safe beside it. Where it cannot be moved aside, it is the only
+        // copy of that text: nothing writes over it in this run.
         ApplyPreferences(record);
+        const bool setAside = !SetAsideUnreadablePreferences(PrefFile).isEmpty();
+        m_preferencesFileKept = !setAside;
         const InterfaceTexts& texts = radud().texts();
-        userMessages().warning(texts.Warning + QStringLiteral(" !"),
-                               displayName + QStringLiteral(". ") + texts.ReadFileError);
-        if (!SetAsideUnreadablePreferences(PrefFile).isEmpty())
+        QString text = displayName + QStringLiteral(". ") + texts.ReadFileError;
+        if (m_preferencesFileKept)
+            text += u' ' + texts.StrPrefsFileLeftAsIs;
+        userMessages().warning(texts.Warning + QStringLiteral(" !"), text);
+        if (setAside)
             WritePreferences();
         break;
     }
@@ -84,6 +89,9 @@ void App::ReadPreferences()
 
 bool App::WritePreferences()
 {
+    // The user was told at start-up that nothing would be saved.
+    if (m_preferencesFileKept)
+        return false;
     PreferencesRecord record = CurrentPreferences();
     // The position written is where the window stands now; the copies read
     // from the file at start-up never move it.

@@ -74,6 +74,7 @@ void App::SetStartUpDefaults()
     SparkleModule::instance().CheckAtStart = false;
     SetIntroductionDefaults();
     PreferencesFileInUse = false;
+    m_preferencesFileKept = false;
 }
 
 void App::Event_Open()

@@ -43,7 +43,9 @@ PreferencesFileWrite WritePreferencesFile(const QString& path, const Preferences
 // rewritten, beside it; later ones take this name with "-2", "-3", ...
 QString PreferencesBackupPath(const QString& path);
 
-// Moves the unreadable file to the first backup name that no file holds yet,
-// so every earlier backup is kept. The name it went to, or an empty text
-// when it could not be moved; the file is then where it was.
+// Moves the unreadable file to the first backup name that nothing holds
+// yet, so every earlier backup is kept; whatever holds a name, or comes to
+// hold it during the move, is never replaced or followed. The name it went
+// to, or an empty text when it could not be moved (every name taken, or the
+// folder refusing the move); the file is then where it was, untouched.
 QString SetAsideUnreadablePreferences(const QString& path);

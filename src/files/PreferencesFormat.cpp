@@ -1,6 +1,7 @@
 #include "files/PreferencesFormat.h"
 
 #include "files/FileNumbers.h"
+#include "files/RecentPathsBlock.h"
 #include "files/TextLineStreams.h"
 
 #include <algorithm>
@@ -11,16 +12,11 @@ namespace {
 constexpr int kLowestWindowTop = 100;
 constexpr int kLengthDecimals = 5;
 
-bool HasLineBreak(const QString& text)
+// Text the file keeps on one line of its own: no line break, which would
+// shift every later line, and no NUL, which would make the file no text.
+bool OneLineText(const QString& text)
 {
-    return text.contains(u'\n') || text.contains(u'\r');
-}
-
-// A recent path the reader takes back as it was: on one line, and not
-// starting with a number, which would end the block (see ReadRecentPaths).
-bool WritableRecentPath(const QString& path)
-{
-    return !HasLineBreak(path) && !LeadingNumber(path).has_value();
+    return !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QChar(0));
 }
 
 void KeepIf(bool sensible, std::int32_t value, std::int32_t& target)
@@ -42,22 +38,20 @@ void ReadFiniteReal(TextLineReader& in, double& target)
         target = value;
 }
 
-// The paths under the recent-files count. A path is absolute and never
-// starts with a number, unlike the default entry that ends the block: the
-// paths stop there whatever the count says, so a count larger than the
-// paths never takes a label or value line for a path nor moves a later
-// value to another line. Path lines under a negative count are passed over
-// the same way, and none is kept. A file ending before the block does fails
+// The paths under the recent-files count: every line down to the
+// default-entry line that stands before the fixed labels, whatever the
+// paths hold and whatever the count says, so a wrong count never moves a
+// later value. Only a file whose fixed labels are all gone is read by its
+// count, a negative one being no path. A file ending inside the block fails
 // with none of its paths taken.
-QStringList ReadRecentPaths(TextLineReader& in, std::int32_t count)
+QStringList ReadRecentPaths(TextLineReader& in, const QStringList& lines, std::int32_t count,
+                            std::int32_t version)
 {
+    const int pathLines =
+        RecentPathLines(lines, in.LinesRead(), count, version).value_or(std::max(count, 0));
     QStringList paths;
-    while (paths.size() < count && !in.NextLineHoldsANumber())
+    for (int i = 0; i < pathLines; ++i)
         paths.append(in.ReadLine());
-    if (count < 0) {
-        while (!in.NextLineHoldsANumber())
-            in.SkipLine();
-    }
     return paths;
 }
 
@@ -69,8 +63,8 @@ bool SensibleLength(double length)
         && LeadingNumber(FormatFixedDecimals(length, kLengthDecimals)).value_or(0.0) > 0;
 }
 
-void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage,
-                std::int32_t& version)
+void ReadBlocks(TextLineReader& in, const QStringList& lines, PreferencesRecord& rec,
+                int automaticLangage, std::int32_t& version)
 {
     in.SkipLine();
     version = in.ReadInt();
@@ -93,7 +87,8 @@ void ReadBlocks(TextLineReader& in, PreferencesRecord& rec, int automaticLangage
     rec.MWLeft = in.ReadInt();
 
     in.SkipLine();
-    rec.RecentPaths = ReadRecentPaths(in, in.ReadInt());
+    const std::int32_t count = in.ReadInt();
+    rec.RecentPaths = ReadRecentPaths(in, lines, count, version);
     rec.IndexDefaultRecent = in.ReadInt();
 
     in.SkipLine();
@@ -162,7 +157,7 @@ QStringList PreferencesLines(const PreferencesRecord& rec)
 
     QStringList paths;
     for (const QString& path : rec.RecentPaths)
-        if (WritableRecentPath(path))
+        if (OneLineText(path))
             paths.append(path);
     out.WriteLine(QStringLiteral("NbrRecents"));
     out.WriteInt(static_cast<std::int32_t>(paths.size()));
@@ -174,7 +169,7 @@ QStringList PreferencesLines(const PreferencesRecord& rec)
     out.WriteBool(rec.CheckAtStart);
     out.WriteLine(rec.Automatic ? QStringLiteral("1") : QStringLiteral("0"));
 
-    const bool standardSky = rec.SkyBackgroundIsStandard || HasLineBreak(rec.SkyPictAbsolutePath);
+    const bool standardSky = rec.SkyBackgroundIsStandard || !OneLineText(rec.SkyPictAbsolutePath);
     out.WriteLine(QStringLiteral("SkyBackground"));
     out.WriteBool(standardSky);
     if (!standardSky)
@@ -211,7 +206,7 @@ PreferencesParse ParsePreferencesLines(const QStringList& lines, PreferencesReco
     const PreferencesRecord defaults = record;
     PreferencesParse result;
     try {
-        ReadBlocks(in, record, automaticLangage, result.version);
+        ReadBlocks(in, lines, record, automaticLangage, result.version);
     } catch (const LineReadFailure& failure) {
         result.ok = false;
         result.failedLine = failure.lineNumber;

@@ -11,11 +11,6 @@ QString TextLineReader::ReadLine()
     return m_lines.at(m_next++);
 }
 
-bool TextLineReader::NextLineHoldsANumber() const
-{
-    return m_next < m_lines.size() && LeadingNumber(m_lines.at(m_next)).has_value();
-}
-
 std::int32_t TextLineReader::ReadInt()
 {
     const QString line = ReadLine();

@@ -38,9 +38,6 @@ public:
     double ReadReal();
     // A line is true when it says "true", in any letter case.
     bool ReadBool();
-    // The next line is a number, as ReadInt or ReadReal would find it; the
-    // line is not read.
-    bool NextLineHoldsANumber() const;
     int LinesRead() const { return m_next; }
     // How many of the lines read as numbers held one.
     int NumbersFound() const { return m_numbersFound; }

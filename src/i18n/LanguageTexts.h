@@ -69,7 +69,9 @@
     X(CBOrientationLandscape)
 
 // Messages, message-box buttons and file dialogs. StrNotConditionsFile says
-// that a file read as conditions holds none.
+// that a file read as conditions holds none; StrPrefsFileLeftAsIs follows
+// the read error of a preferences file that could not be moved aside, which
+// is then never written over.
 #define ORBIVELLE_MESSAGE_TEXTS(X) \
     X(Warning)                     \
     X(ReadFileError)               \
@@ -103,7 +105,8 @@
     X(StrExist)                    \
     X(StrAskForReplace)            \
     X(StrSaveYesNoTitle)           \
-    X(StrNotConditionsFile)
+    X(StrNotConditionsFile)        \
+    X(StrPrefsFileLeftAsIs)
 
 // The run, the time window and the body dialog. StepFailedStr is the one
 // message shown when a step fails and the run stops at its last valid state.

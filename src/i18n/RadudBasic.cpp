@@ -51,16 +51,6 @@ QString HoursAndMinutes(const QString& format)
     return tokens.join(QString());
 }
 
-// "h", "mn" and "s" are how a French reader writes a time of day, with two
-// digits for each of its parts, as the short time gives the hour and the
-// minutes: "06h49mn05s". Elsewhere the seconds come bare ("10h05mn7s").
-QString Seconds(int seconds, const QLocale& locale)
-{
-    if (locale.language() == QLocale::French)
-        return QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
-    return QString::number(seconds);
-}
-
 } // namespace
 
 RadudBasic& RadudBasic::instance()
@@ -134,5 +124,5 @@ QString RadudBasic::GetTimeStamp(const QDateTime& when, const QLocale& locale)
     // stamp gives on their own after "mn".
     QString time = locale.toString(when.time(), HoursAndMinutes(locale.timeFormat(QLocale::ShortFormat)));
     time.replace(QLatin1Char(':'), QLatin1Char('h'));
-    return "(" + date + " " + time + "mn" + Seconds(when.time().second(), locale) + "s)";
+    return "(" + date + " " + time + "mn" + QString::number(when.time().second()) + "s)";
 }

@@ -70,9 +70,8 @@ public:
     static QString myFormat(double value, const QString& pattern, const QLocale& locale);
 
     // "(" short date with "/" -> "-", " ", short time (hours and minutes)
-    // with ":" -> "h", "mn", the seconds (two digits in French, bare
-    // elsewhere), "s)": the current local time in the default QLocale's
-    // short formats.
+    // with ":" -> "h", "mn", the seconds without padding (7 gives "7"),
+    // "s)": the current local time in the default QLocale's short formats.
     static QString GetTimeStamp();
     static QString GetTimeStamp(const QDateTime& when, const QLocale& locale);
 

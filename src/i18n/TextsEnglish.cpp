@@ -99,6 +99,7 @@ const LanguageTexts& englishTexts()
         .StrAskForReplace = "Overwrite it ?",
         .StrSaveYesNoTitle = "Saving ",
         .StrNotConditionsFile = "This file is not an initial conditions file.",
+        .StrPrefsFileLeftAsIs = "The file could not be moved aside, so it is left as it is: settings changed from now on will not be saved.",
 
         // The run, the time window and the body dialog
         .YearStr = " year",

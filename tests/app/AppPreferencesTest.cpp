@@ -5,6 +5,7 @@
 #include "i18n/AutoLangModule.h"
 #include "i18n/RadudBasic.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/ParamNames.h"
 #include "support/RecordingMessages.h"
 #include "support/ScrambledSettings.h"
 #include "support/TestFiles.h"
@@ -19,6 +20,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -196,6 +202,112 @@ TEST_F(AppPreferencesTest, OversizedRecentCountListsOnlyTheRecentFiles)
     }
 }
 
+struct RecentBlockCase {
+    const char* paths;   // the recent paths, oldest first, separated by '|'
+    const char* count;   // the count line as edited; "n" is the true count
+
+    friend void PrintTo(const RecentBlockCase& c, std::ostream* os)
+    {
+        *os << "count \"" << c.count << "\" over " << c.paths;
+    }
+};
+
+class AppPreferencesRecentBlock : public AppPreferencesTest,
+                                  public ::testing::WithParamInterface<RecentBlockCase> { };
+
+// The program's own file with the update check on, spacecraft 2, rotations
+// 2.5 and 6.75 and a start delay of 3, its recent-files count edited by
+// hand: the paths between the count and the fixed lines after them are the
+// recent files whatever they hold, every later value is the file's, and the
+// file written again is the one first written, line for line.
+TEST_P(AppPreferencesRecentBlock, EveryLaterValueIsReadAndThePathsAreWrittenBack)
+{
+    const QStringList paths = QString::fromUtf8(GetParam().paths).split(u'|');
+    OpenRecentModule_200& recents = OpenRecentModule_200::instance();
+    for (const QString& path : paths)
+        recents.AddRecent(path);
+    SparkleModule::instance().CheckAtStart = true;
+    app.SpaceCraft = 2;
+    app.RotationP2 = 2.5;
+    app.RotationP3 = 6.75;
+    app.DelayToStart = 3;
+    app.PenSize2 = 4;
+    ASSERT_TRUE(app.WritePreferences());
+    const QByteArray written = Bytes(app.PrefFile);
+    QList<QByteArray> lines = written.split('\n');
+    ASSERT_EQ(lines[13], "NbrRecents");
+    ASSERT_EQ(lines[14], QByteArray::number(paths.size()));
+    ASSERT_EQ(lines.mid(15, paths.size()).join('\n'), paths.join(u'\n').toUtf8())
+        << "every path is written as it is";
+
+    const QByteArray count = GetParam().count;
+    lines[14] = count == "n" ? QByteArray::number(paths.size()) : count;
+    PutBytes(app.PrefFile, lines.join('\n'));
+    Relaunch();
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
+    EXPECT_EQ(recents.FilePathName, paths);
+    EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
+    EXPECT_TRUE(AutoLangModule::instance().Automatic);
+    EXPECT_EQ(app.SpaceCraft, 2);
+    EXPECT_EQ(app.RotationP2, 2.5);
+    EXPECT_EQ(app.RotationP3, 6.75);
+    EXPECT_EQ(app.DelayToStart, 3);
+    EXPECT_EQ(app.PenSize2, 4);
+
+    ASSERT_TRUE(app.WritePreferences());
+    const QList<QByteArray> rewritten = Bytes(app.PrefFile).split('\n');
+    const QList<QByteArray> first = written.split('\n');
+    ASSERT_EQ(rewritten.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        EXPECT_EQ(rewritten[i], first[i]) << "line " << i + 1;
+}
+
+constexpr const char* kRecentPathSets[] = {
+    "/home/ann/Inits/run one.txt|/home/ann/Inits/run two.txt",
+    "1TB:Users:ann:Inits:Lagrange.txt|/home/ann/Inits/run two.txt",
+    "2026 runs/two.txt|3body/x.txt|.5 runs/x.txt|1e3",
+    // Lines that look like the ones after the paths.
+    "CheckAtStart|-1|true||SkyBackground|0",
+};
+
+constexpr const char* kRecentCounts[] = {"n", "1", "0", "5", "99", "-1", "nan", "abc", ""};
+
+std::vector<RecentBlockCase> RecentBlockCases()
+{
+    std::vector<RecentBlockCase> cases;
+    for (const char* paths : kRecentPathSets) {
+        for (const char* count : kRecentCounts)
+            cases.push_back({paths, count});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AppPreferencesRecentBlock, ::testing::ValuesIn(RecentBlockCases()),
+    [](const auto& info) {
+        return "Paths" + std::to_string(info.index / std::size(kRecentCounts)) + "Count"
+            + (std::string_view(info.param.count) == "n" ? std::string("AsWritten")
+                                                         : CaseName(info.param.count));
+    });
+
+// Seventeen paths under a count of 3: the list keeps the newest fifteen, in
+// the file's order, and the values after them are the file's.
+TEST_F(AppPreferencesTest, LongListUnderASmallCountKeepsTheNewestFifteen)
+{
+    PreferencesRecord record;
+    record.TakeSettingsFrom(app);
+    for (int k = 1; k <= 17; ++k)
+        record.RecentPaths << QStringLiteral("%1 runs/Inits/run.txt").arg(k);
+    record.DelayToStart = 3;
+    QStringList lines = PreferencesLines(record);
+    ASSERT_EQ(lines[14], "17");
+    lines[14] = "3";
+    PutBytes(app.PrefFile, (lines.join(u'\n') + u'\n').toUtf8());
+    Relaunch();
+    EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
+    EXPECT_EQ(OpenRecentModule_200::instance().FilePathName, record.RecentPaths.mid(2));
+    EXPECT_EQ(app.DelayToStart, 3);
+}
+
 TEST_F(AppPreferencesTest, VersionTwoFileLoadsAndIsNotRewritten)
 {
     const QByteArray handWritten =
@@ -249,6 +361,42 @@ TEST_F(AppPreferencesTest, EachUnreadableFileAtAStartIsKeptBesideTheOthers)
     EXPECT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile)), first);
     EXPECT_EQ(Bytes(PreferencesBackupPath(app.PrefFile) + "-2"), second);
+}
+
+// Every backup name taken: the unreadable file stays where it is, one
+// message says it is kept as it is, and no later write replaces it in this
+// run. The next start, with a name free again, sets it aside as usual.
+TEST_F(AppPreferencesTest, UnreadableFileThatCannotBeSetAsideIsNeverWrittenOver)
+{
+    const QByteArray edited = "my hand edit, no preferences\n";
+    PutBytes(app.PrefFile, edited);
+    const QString first = PreferencesBackupPath(app.PrefFile);
+    PutBytes(first, "taken\n");
+    for (int n = 2; n <= 1000; ++n)
+        PutBytes(first + QStringLiteral("-%1").arg(n), "taken\n");
+
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, "Warning !");
+    EXPECT_EQ(messages.shown[0].text,
+              "MacPrefsOrbivelle.txt. Read error. The file could not be moved aside, so it is left "
+              "as it is: settings changed from now on will not be saved.");
+    EXPECT_EQ(Bytes(app.PrefFile), edited);
+
+    app.DelayToStart = 5;
+    OpenRecentModule_200::instance().AddRecent("/home/ann/Inits/run.txt");
+    EXPECT_FALSE(app.WritePreferences());
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(Bytes(app.PrefFile), edited);
+    EXPECT_EQ(Bytes(first), "taken\n");
+
+    QFile::remove(first + "-1000");
+    messages.shown.clear();
+    Relaunch();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt. Read error.");
+    EXPECT_EQ(Bytes(first + "-1000"), edited);
+    EXPECT_TRUE(app.WritePreferences());
 }
 
 // Files that hold no preferences at all: a binary file of 4 KB, whose line

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,49 @@ TEST_F(PreferencesFileTest, EveryUnreadableFileIsSetAsideWholeUnderANewName)
         EXPECT_EQ(ReadBytes(expected[i]), edits[i]) << expected[i].toStdString();
     EXPECT_EQ(ReadBytes(users), usersCopy);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// Names held by a symbolic link, to a file or to nothing, and by a folder:
+// the file passes them by. Nothing is written through a link, and what each
+// name held is still there as it was.
+TEST_F(PreferencesFileTest, SettingAsideNeverFollowsOrReplacesWhatHoldsAName)
+{
+    const QString first = PreferencesBackupPath(path());
+    const QString elsewhere = dir.filePath("elsewhere.txt");
+    const QString nowhere = dir.filePath("nowhere.txt");
+    {
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's other file\n");
+    }
+    ASSERT_TRUE(QFile::link(nowhere, first));
+    ASSERT_TRUE(QFile::link(elsewhere, first + "-2"));
+    ASSERT_TRUE(QDir().mkdir(first + "-3"));
+    WriteBytes("an edit\n");
+
+    EXPECT_EQ(SetAsideUnreadablePreferences(path()), first + "-4");
+    EXPECT_EQ(ReadBytes(first + "-4"), "an edit\n");
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(QFileInfo(first).symLinkTarget(), nowhere);
+    EXPECT_EQ(QFileInfo(first + "-2").symLinkTarget(), elsewhere);
+    EXPECT_EQ(ReadBytes(elsewhere), "the user's other file\n");
+    EXPECT_TRUE(QFileInfo(first + "-3").isDir());
+}
+
+// Every name taken: the file stays where it was, as it was.
+TEST_F(PreferencesFileTest, NoFreeNameLeavesTheFileInPlace)
+{
+    const QString first = PreferencesBackupPath(path());
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere.txt"), first));
+    for (int n = 2; n <= 1000; ++n) {
+        QFile taken(first + QStringLiteral("-%1").arg(n));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    WriteBytes("an edit\n");
+    EXPECT_EQ(SetAsideUnreadablePreferences(path()), QString());
+    EXPECT_EQ(ReadBytes(path()), "an edit\n");
+    EXPECT_EQ(ReadBytes(first + "-1000"), QByteArray());
 }
 
 TEST_F(PreferencesFileTest, SettingAsideSaysWhereTheFileWent)

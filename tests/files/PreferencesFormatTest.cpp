@@ -148,21 +148,23 @@ TEST(PreferencesFormat, RecentPathsAreWrittenOldestFirstAfterTheirCount)
     EXPECT_EQ(lines.mid(13, 5), (QStringList{"NbrRecents", "2", "/a.txt", "/b c.txt", "-1"}));
 }
 
-// Paths the reader could not take back as they were: one with a line break,
-// which would shift every later line, and one starting with a number, which
-// would end the recent paths early.
-TEST(PreferencesFormat, PathsTheReaderCouldNotTakeBackAreNeverWritten)
+// A path with a line break would shift every later line: it is never
+// written. Every other path is written and read back as it is, a number or
+// a label among them.
+TEST(PreferencesFormat, OnlyPathsThatWouldNotStayOnOneLineAreLeftOut)
 {
     PreferencesRecord rec = FirstLaunchRecord();
-    rec.RecentPaths = {"/a.txt", "/evil\nPrefsVersion", "12 runs/b.txt", "/c.txt"};
+    rec.RecentPaths = {"/a.txt", "/evil\nPrefsVersion", "12 runs/b.txt", "-1", "CheckAtStart",
+                       "", " 7 ", "/c.txt"};
     rec.SkyBackgroundIsStandard = false;
     rec.SkyPictAbsolutePath = "/sky\r.png";
     PreferencesRecord read;
     ASSERT_TRUE(Parse(PreferencesLines(rec), read).ok);
-    EXPECT_EQ(read.RecentPaths, (QStringList{"/a.txt", "/c.txt"}));
+    EXPECT_EQ(read.RecentPaths,
+              (QStringList{"/a.txt", "12 runs/b.txt", "-1", "CheckAtStart", "", " 7 ", "/c.txt"}));
     EXPECT_TRUE(read.SkyBackgroundIsStandard);
     EXPECT_EQ(read.DelayToStart, 0);
-    EXPECT_EQ(PreferencesLines(rec).size(), 48);
+    EXPECT_EQ(PreferencesLines(rec).size(), 46 + 7);
 }
 
 TEST(PreferencesFormat, WindowTopIsAtLeast100AndLeftAsStored)
@@ -491,14 +493,13 @@ std::string RecentCountCaseName(const ::testing::TestParamInfo<RecentCountCase>&
 
 class PreferencesNegativeRecentCount : public ::testing::TestWithParam<RecentCountCase> { };
 
-// No recent file, and every later value from its own line.
-TEST_P(PreferencesNegativeRecentCount, MeansNoRecentFileAndReadingGoesOnAtTheRightLine)
+// The paths there are, and every later value from its own line.
+TEST_P(PreferencesNegativeRecentCount, KeepsThePathsAndReadsOnAtTheRightLine)
 {
     PreferencesRecord written;
     PreferencesRecord rec;
     const PreferencesParse parse = ParseWithRecentCount(GetParam(), written, rec);
     EXPECT_TRUE(parse.ok) << parse.failedLine << ": " << parse.reason.toStdString();
-    written.RecentPaths.clear();
     ExpectSameRecord(rec, written);
 }
 
@@ -540,6 +541,56 @@ TEST(PreferencesFormat, OversizedCountAtTheEndOfTheFileTakesNoPath)
         EXPECT_FALSE(parse.ok);
         EXPECT_EQ(parse.failedLine, 18);
         EXPECT_TRUE(rec.RecentPaths.isEmpty()) << rec.RecentPaths.join(", ").toStdString();
+    }
+}
+
+// Files of every version, as each wrote them, with recent paths that hold
+// numbers and labels and a count that disagrees with them: the paths are
+// the lines between the count and the fixed lines after them, and every
+// value the version holds is read as with the right count.
+TEST(PreferencesFormat, EveryVersionReadsItsPathsWhateverTheCount)
+{
+    PreferencesRecord written = ChangedRecord();
+    written.RecentPaths = {"2026 runs/two.txt", "1TB:Users:ann:Inits:Lagrange.txt", "1e3",
+                           "CheckAtStart", "-1"};
+    const QStringList current = PreferencesLines(written);
+    // The block each version ends with, in lines after the recent paths.
+    const int ends[] = {0, 0, 2, 3, 6, 8, 26, 29, 31};
+    for (int version = 2; version <= 8; ++version) {
+        QStringList lines = current.mid(0, 15 + 5 + 1 + ends[version]);
+        lines[1] = QString::number(version);
+        PreferencesRecord expected = FirstLaunchRecord();
+        ASSERT_TRUE(Parse(lines, expected).ok) << version;
+        EXPECT_EQ(expected.RecentPaths, written.RecentPaths) << version;
+        EXPECT_TRUE(expected.CheckAtStart) << version;
+        EXPECT_EQ(expected.SpaceCraft, version >= 5 ? 3 : 0) << version;
+        EXPECT_EQ(expected.DelayToStart, version >= 8 ? 7 : 0) << version;
+        for (const char* count : {"0", "1", "4", "6", "40", "-5", "nan", ""}) {
+            SCOPED_TRACE("version " + std::to_string(version) + ", count \"" + count + '"');
+            lines[14] = count;
+            PreferencesRecord rec = FirstLaunchRecord();
+            const PreferencesParse parse = Parse(lines, rec);
+            EXPECT_TRUE(parse.ok);
+            ExpectSameRecord(rec, expected);
+        }
+    }
+}
+
+// Paths that are a whole copy of the lines after them, under a count that
+// points at the copy: the copy is followed by the real lines, which end the
+// file, so the copy is paths.
+TEST(PreferencesFormat, PathsCopyingTheLinesAfterThemStayPaths)
+{
+    const QStringList plain = PreferencesLines(ChangedRecord());
+    PreferencesRecord written = ChangedRecord();
+    written.RecentPaths = plain.mid(15 + 3);
+    QStringList lines = PreferencesLines(written);
+    for (const char* count : {"0", "1", "nan"}) {
+        SCOPED_TRACE(count);
+        lines[14] = count;
+        PreferencesRecord rec = FirstLaunchRecord();
+        ASSERT_TRUE(Parse(lines, rec).ok);
+        ExpectSameRecord(rec, written);
     }
 }
 

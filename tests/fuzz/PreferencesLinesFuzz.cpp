@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <cmath>
+#include <span>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,23 +40,74 @@ QStringList WithRecentCount(QStringList lines, const QString& count)
     return lines;
 }
 
-// A count larger than the paths under it reads as the file was written, and
-// a file ending among its paths, whatever the count, keeps none of them.
+// A path that reads as one of the labels after the recent paths, which
+// marks where they end.
+bool HoldsALabel(const QStringList& paths)
+{
+    static const QStringList labels{"CheckAtStart", "SkyBackground", "Spacecraft", "Colors",
+                                    "Visibility", "PenSize", "Rotations", "DelayToStart"};
+    for (const QString& path : paths) {
+        if (labels.contains(path.trimmed(), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The written file reads back as it was written, and is written again the
+// same, with its recent-files count replaced by each count: larger than the
+// paths, smaller, negative or no number at all. A file ending among its
+// paths under a count larger than them keeps none of them, unless a path
+// reads as a label, which then ends the paths as the real one would.
 void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
 {
     const auto paths = static_cast<std::int32_t>(rec.RecentPaths.size());
-    for (const QString& count : {QString::number(paths + 1), QStringLiteral("2147483647"),
-                                 QStringLiteral("99999999999"), QStringLiteral("1e300")}) {
-        PreferencesRecord back;
-        const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, count), back, 1);
-        FUZZ_CHECK(read.ok);
-        FUZZ_CHECK(PreferencesLines(back) == written);
+    const QString larger[] = {QString::number(paths + 1), QStringLiteral("2147483647"),
+                              QStringLiteral("99999999999"), QStringLiteral("1e300")};
+    const QString other[] = {QString::number(paths), QStringLiteral("0"),
+                             QString::number(paths / 2), QString::number(paths - 1),
+                             QStringLiteral("-1"), QStringLiteral("-2147483648"),
+                             QStringLiteral("nan"), QStringLiteral("abc"), QString()};
+    for (const QString& count : larger) {
+        if (HoldsALabel(rec.RecentPaths))
+            break;
         for (qsizetype cut = 15; cut < 15 + paths; ++cut) {
             PreferencesRecord cutShort;
             FUZZ_CHECK(!ParsePreferencesLines(WithRecentCount(written, count).mid(0, cut), cutShort, 1).ok);
             FUZZ_CHECK(cutShort.RecentPaths.isEmpty());
         }
     }
+    for (const auto& counts : {std::span<const QString>(larger), std::span<const QString>(other)}) {
+        for (const QString& count : counts) {
+            PreferencesRecord back;
+            const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, count), back, 1);
+            FUZZ_CHECK(read.ok);
+            FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
+            FUZZ_CHECK(PreferencesLines(back) == written);
+        }
+    }
+}
+
+// The record with the input's lines for its recent paths, whatever they
+// hold, the sky picture path among them: every path that stays on one line
+// is written and read back as it was, and the file the program then writes
+// reads back the same under any count.
+void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec)
+{
+    constexpr qsizetype kMostPaths = 40;
+    rec.RecentPaths = lines.mid(0, kMostPaths);
+    if (!lines.isEmpty()) {
+        rec.SkyBackgroundIsStandard = false;
+        rec.SkyPictAbsolutePath = lines.last();
+    }
+    PreferencesRecord back;
+    FUZZ_CHECK(ParsePreferencesLines(PreferencesLines(rec), back, 1).ok);
+    FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
+    FUZZ_CHECK(back.SkyPictAbsolutePath == rec.SkyPictAbsolutePath);
+    const QStringList written = PreferencesLines(back);
+    PreferencesRecord again;
+    FUZZ_CHECK(ParsePreferencesLines(written, again, 1).ok);
+    FUZZ_CHECK(PreferencesLines(again) == written);
+    CheckRecentCounts(written, back);
 }
 
 } // namespace
@@ -65,7 +117,8 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
 // whatever it stored, before a failure or after a whole read, is usable; a
 // file without a single number is refused and leaves every default. A
 // current-version file accepted is written as the program writes it and
-// read back the same, also with its recent-files count made too large.
+// read back the same, also with its recent-files count made wrong, and so
+// is one whose recent paths are the input's lines.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -79,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!read.ok);
         FUZZ_CHECK(PreferencesLines(rec) == PreferencesLines(PreferencesRecord()));
     }
+    CheckAnyPaths(lines, rec);
     if (!read.ok || read.version < 8)
         return 0;
 

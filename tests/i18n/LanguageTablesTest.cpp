@@ -24,9 +24,9 @@ TEST(LanguageTables, EveryLanguageGivesEveryTextOfTheTable)
     const auto& fields = languageTextFields();
     // 27 menu items, 27 texts of the About box, preferences and help
     // (with the help document's suffix and the help file that would not
-    // open), 33 messages, 25 texts of the run and 19 window titles and
+    // open), 34 messages, 25 texts of the run and 19 window titles and
     // captions.
-    EXPECT_EQ(fields.size(), 131u);
+    EXPECT_EQ(fields.size(), 132u);
 
     std::set<std::string> names;
     for (const auto& field : fields)
@@ -100,6 +100,12 @@ const TellingRow kTellingRows[] = {
     {&LanguageTexts::StrSaveYesNoTitle, "StrSaveYesNoTitle", "Saving ", "Engegistrement de ", "Dateispeichern von "},
     {&LanguageTexts::StrNotConditionsFile, "StrNotConditionsFile", "This file is not an initial conditions file.",
         "Ce fichier n'est pas un fichier de conditions initiales", "Diese Datei ist keine Anfangsbedingungsdatei."},
+    {&LanguageTexts::StrPrefsFileLeftAsIs, "StrPrefsFileLeftAsIs",
+        "The file could not be moved aside, so it is left as it is: settings changed from now on will not be saved.",
+        "Le fichier n'a pas pu être mis de côté et reste tel quel : les réglages modifiés désormais ne seront pas "
+        "enregistrés.",
+        "Die Datei konnte nicht beiseitegelegt werden und bleibt unverändert: ab jetzt geänderte Einstellungen "
+        "werden nicht gespeichert."},
     {&LanguageTexts::StrEditNumMax, "StrEditNumMax", "This value should be less than ",
         "Cette valeur doit être inférieure à ", "Dieser Wert muss mindestens"},
     {&LanguageTexts::StrWelcome, "StrWelcome", "Wellcome in", nullptr, nullptr},

@@ -23,12 +23,15 @@ TEST(TimeStamp, SlashesAndColonsAreReplaced)
     EXPECT_FALSE(stamp.contains(':'));
 }
 
-// Written the French way, every part of the time has two digits.
-TEST(TimeStamp, FrenchPadsTheHourAndTheSeconds)
+// French takes its hour and minutes from its short time, and its seconds
+// bare like every other language.
+TEST(TimeStamp, FrenchSecondsAreNotPadded)
 {
     const QLocale french(QLocale::French, QLocale::France);
     EXPECT_EQ(RadudBasic::GetTimeStamp(QDateTime(QDate(2026, 12, 13), QTime(6, 49, 5)), french),
-        "(13-12-2026 06h49mn05s)");
+        "(13-12-2026 06h49mn5s)");
+    EXPECT_TRUE(RadudBasic::GetTimeStamp(QDateTime(QDate(2026, 1, 2), QTime(23, 59, 0)), french)
+                    .endsWith(" 23h59mn0s)"));
     EXPECT_TRUE(RadudBasic::GetTimeStamp(QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59)), french)
                     .endsWith(" 23h59mn59s)"));
 }
