@@ -59,14 +59,21 @@ void App::ReadPreferences()
     case PreferencesFileRead::Status::Missing:
         WritePreferences();
         break;
-    case PreferencesFileRead::Status::OpenFailed:
+    case PreferencesFileRead::Status::OpenFailed: {
         if (read.errorCode == FileErrorCode::FileNotFound) {
             WritePreferences();
             break;
         }
-        // There but not readable: reported, neither read nor rewritten.
-        AfficheFileError(read.errorCode, displayName);
+        // There but not readable: neither read nor rewritten, in this run
+        // either, since what it holds may be the user's only copy.
+        m_preferencesFileKept = true;
+        const InterfaceTexts& texts = radud().texts();
+        QString text = FileErrorMessage(displayName, read.errorCode, texts, PrefsFolder);
+        if (!text.endsWith(u'.'))
+            text += u'.';
+        userMessages().warning(texts.Warning + QStringLiteral(" !"), text + u' ' + texts.StrPrefsFileKeptUnread);
         break;
+    }
     case PreferencesFileRead::Status::ReadFailed: {
         // The values read before the failure stand, the rest keep their
         // defaults; the file is rewritten from them once the user's text is

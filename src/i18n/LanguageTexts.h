@@ -70,8 +70,9 @@
 
 // Messages, message-box buttons and file dialogs. StrNotConditionsFile says
 // that a file read as conditions holds none; StrPrefsFileLeftAsIs follows
-// the read error of a preferences file that could not be moved aside, which
-// is then never written over.
+// the read error of a preferences file that could not be moved aside, and
+// StrPrefsFileKeptUnread the error of one that could not be opened; neither
+// file is then written over.
 #define ORBIVELLE_MESSAGE_TEXTS(X) \
     X(Warning)                     \
     X(ReadFileError)               \
@@ -106,7 +107,8 @@
     X(StrAskForReplace)            \
     X(StrSaveYesNoTitle)           \
     X(StrNotConditionsFile)        \
-    X(StrPrefsFileLeftAsIs)
+    X(StrPrefsFileLeftAsIs)        \
+    X(StrPrefsFileKeptUnread)
 
 // The run, the time window and the body dialog. StepFailedStr is the one
 // message shown when a step fails and the run stops at its last valid state.

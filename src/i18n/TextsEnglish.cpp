@@ -100,6 +100,7 @@ const LanguageTexts& englishTexts()
         .StrSaveYesNoTitle = "Saving ",
         .StrNotConditionsFile = "This file is not an initial conditions file.",
         .StrPrefsFileLeftAsIs = "The file could not be moved aside, so it is left as it is: settings changed from now on will not be saved.",
+        .StrPrefsFileKeptUnread = "The file is left as it is: settings changed from now on will not be saved.",
 
         // The run, the time window and the body dialog
         .YearStr = " year",

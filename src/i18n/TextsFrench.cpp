@@ -100,6 +100,7 @@ const LanguageTexts& frenchTexts()
         .StrSaveYesNoTitle = "Engegistrement de ",
         .StrNotConditionsFile = "Ce fichier n'est pas un fichier de conditions initiales",
         .StrPrefsFileLeftAsIs = "Le fichier n'a pas pu être mis de côté et reste tel quel : les réglages modifiés désormais ne seront pas enregistrés.",
+        .StrPrefsFileKeptUnread = "Le fichier reste tel quel : les réglages modifiés désormais ne seront pas enregistrés.",
 
         // The run, the time window and the body dialog
         .YearStr = " an",

@@ -102,6 +102,7 @@ const LanguageTexts& germanTexts()
         .StrSaveYesNoTitle = "Dateispeichern von ",
         .StrNotConditionsFile = "Diese Datei ist keine Anfangsbedingungsdatei.",
         .StrPrefsFileLeftAsIs = "Die Datei konnte nicht beiseitegelegt werden und bleibt unverändert: ab jetzt geänderte Einstellungen werden nicht gespeichert.",
+        .StrPrefsFileKeptUnread = "Die Datei bleibt unverändert: ab jetzt geänderte Einstellungen werden nicht gespeichert.",
 
         // The run, the time window and the body dialog
         .YearStr = " Jahr",

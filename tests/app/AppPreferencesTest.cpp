@@ -508,13 +508,24 @@ TEST_F(AppPreferencesTest, WriteWhereTheFolderIsGoneIsReported)
     EXPECT_EQ(messages.shown[0].text, "MacPrefsOrbivelle.txt: Destination does not exist");
 }
 
+// A preferences file that cannot be opened is reported once, saying it is
+// kept as it is, and no later write in this run tries to replace it.
 TEST_F(AppPreferencesTest, FolderAtTheFilesPlaceIsReportedAndNotTouched)
 {
     ASSERT_TRUE(QDir().mkpath(app.PrefFile + "/keep"));
     Relaunch();
-    EXPECT_EQ(messages.shown.size(), 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("MacPrefsOrbivelle.txt: "));
+    EXPECT_TRUE(messages.shown[0].text.endsWith(
+        ". The file is left as it is: settings changed from now on will not be saved."))
+        << messages.shown[0].text.toStdString();
     EXPECT_TRUE(QDir(app.PrefFile + "/keep").exists());
     EXPECT_FALSE(QFile::exists(PreferencesBackupPath(app.PrefFile)));
+
+    app.DelayToStart = 5;
+    EXPECT_FALSE(app.WritePreferences());
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(QDir(app.PrefFile + "/keep").exists());
 }
 
 TEST_F(AppPreferencesTest, WindowPositionIsWrittenFromTheWindowNotFromTheCopiesRead)

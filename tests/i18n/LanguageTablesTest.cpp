@@ -26,7 +26,7 @@ TEST(LanguageTables, EveryLanguageGivesEveryTextOfTheTable)
     // (with the help document's suffix and the help file that would not
     // open), 34 messages, 25 texts of the run and 19 window titles and
     // captions.
-    EXPECT_EQ(fields.size(), 132u);
+    EXPECT_EQ(fields.size(), 133u);
 
     std::set<std::string> names;
     for (const auto& field : fields)
@@ -106,6 +106,10 @@ const TellingRow kTellingRows[] = {
         "enregistrés.",
         "Die Datei konnte nicht beiseitegelegt werden und bleibt unverändert: ab jetzt geänderte Einstellungen "
         "werden nicht gespeichert."},
+    {&LanguageTexts::StrPrefsFileKeptUnread, "StrPrefsFileKeptUnread",
+        "The file is left as it is: settings changed from now on will not be saved.",
+        "Le fichier reste tel quel : les réglages modifiés désormais ne seront pas enregistrés.",
+        "Die Datei bleibt unverändert: ab jetzt geänderte Einstellungen werden nicht gespeichert."},
     {&LanguageTexts::StrEditNumMax, "StrEditNumMax", "This value should be less than ",
         "Cette valeur doit être inférieure à ", "Dieser Wert muss mindestens"},
     {&LanguageTexts::StrWelcome, "StrWelcome", "Wellcome in", nullptr, nullptr},
