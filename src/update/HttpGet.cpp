@@ -211,7 +211,7 @@ void HttpGet::Consume()
                 Finish(End::Unreadable, QString::fromLatin1(line.left(200)));
                 return;
             }
-            if (m_body.size() + m_chunkLeft > m_maxBytes) {
+            if (m_chunkLeft > m_maxBytes - m_body.size()) {
                 Finish(End::BodyTooLarge);
                 return;
             }
