@@ -1,9 +1,8 @@
 #include "update/FeedFetch.h"
 
+#include "update/HttpGet.h"
 #include "update/NetworkText.h"
 #include "update/UpdateTexts.h"
-
-#include "update/HttpGet.h"
 
 #include <QCoreApplication>
 #include <QPointer>
