@@ -18,16 +18,16 @@ int ScreenFrameMilliseconds()
     return std::clamp(static_cast<int>(std::floor(1000.0 / hz)), 4, 33);
 }
 
-void RepaintPacer::Pace(QWidget& window)
+void RepaintPacer::Pace(QWidget& window, int frameMs)
 {
     if (!window.findChild<RepaintPacer*>(QString(), Qt::FindDirectChildrenOnly))
-        new RepaintPacer(&window);
+        new RepaintPacer(&window, frameMs);
 }
 
-RepaintPacer::RepaintPacer(QWidget* window)
+RepaintPacer::RepaintPacer(QWidget* window, int frameMs)
     : QObject(window)
     , m_window(window)
-    , m_frameMs(ScreenFrameMilliseconds())
+    , m_frameMs(frameMs)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

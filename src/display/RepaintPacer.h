@@ -20,8 +20,9 @@ int ScreenFrameMilliseconds();
 class RepaintPacer : public QObject {
     Q_OBJECT
 public:
-    // Paces window's paints from now on; a window already paced keeps its pacer.
-    static void Pace(QWidget& window);
+    // Paces window's paints from now on, one at most every frameMs; a window
+    // already paced keeps its pacer.
+    static void Pace(QWidget& window, int frameMs = ScreenFrameMilliseconds());
 
     // The shortest time between two paints, in milliseconds.
     int FrameMs() const { return m_frameMs; }
@@ -30,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit RepaintPacer(QWidget* window);
+    RepaintPacer(QWidget* window, int frameMs);
     void Release();
 
     QWidget* m_window;
