@@ -1,5 +1,6 @@
 #include "update/HttpGet.h"
 
+#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -25,6 +26,26 @@ bool IsInterim(int status)
 bool HasNoBody(int status)
 {
     return status == 204 || status == 304;
+}
+
+// The proxy the system names for this address, as any other program here
+// would take it: https_proxy for https, http_proxy for http, none for what
+// no_proxy lists nor for a loopback address. Its CONNECT names the program
+// as the request does.
+QNetworkProxy ProxyFor(const QUrl& url, const QByteArray& userAgent)
+{
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    QNetworkProxy proxy = proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+    proxy.setRawHeader("User-Agent", userAgent);
+    return proxy;
+}
+
+// The path and query as the request line carries them: never empty, and
+// always from the root, even for an address with a query and no path.
+QByteArray RequestTarget(const QUrl& url)
+{
+    const QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return target.startsWith('/') ? target : '/' + target;
 }
 
 } // namespace
@@ -61,9 +82,7 @@ void HttpGet::Start()
     const bool https = m_url.scheme() == QStringLiteral("https");
     const QString host = m_url.host(QUrl::FullyEncoded);
     const auto port = static_cast<quint16>(m_url.port(https ? kDefaultHttpsPort : kDefaultHttpPort));
-    QByteArray target = m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    const QByteArray target = RequestTarget(m_url);
     QByteArray hostField = host.contains(u':') ? '[' + host.toLatin1() + ']' : host.toLatin1();
     if (m_url.port() != -1)
         hostField += ':' + QByteArray::number(m_url.port());
@@ -72,6 +91,7 @@ void HttpGet::Start()
 
     m_socket = https ? new QSslSocket(this) : new QTcpSocket(this);
     m_socket->setReadBufferSize(kSocketBuffer);
+    m_socket->setProxy(ProxyFor(m_url, m_userAgent));
     auto send = [this, request] {
         if (!m_over)
             m_socket->write(request);

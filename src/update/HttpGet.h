@@ -23,13 +23,14 @@ struct HttpHead {
     QByteArray Field(const QByteArray& name) const;
 };
 
-// One GET over HTTP/1.1 (https or http) on a connection of its own, read on
-// the thread that made it as the bytes come, within bounds: the status line
-// and header fields together (those of interim answers included) hold at
-// most maxBytes, and so does the body. The socket's own buffer is bounded
-// too, so a server sending faster than it is read is held back by the
-// connection itself. Stop() closes the connection at once; nothing is read
-// after it and no callback comes.
+// One GET over HTTP/1.1 (https or http) on a connection of its own, through
+// the proxy the system names for the address's scheme, read on the thread
+// that made it as the bytes come, within bounds: the status line and header
+// fields together (those of interim answers included) hold at most
+// maxBytes, and so does the body. The socket's own buffer is bounded too, so
+// a server sending faster than it is read is held back by the connection
+// itself. Stop() closes the connection at once; nothing is read after it
+// and no callback comes.
 //
 // Not QNetworkAccessManager: it reads a header on its own thread without any
 // bound, byte by byte, and a server that keeps sending header lines keeps
