@@ -544,6 +544,8 @@ TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
     server.answers["/proxy.xml"] = {.status = 407, .headers = "Proxy-Authenticate: Basic realm=\"x\"\r\n"};
     server.answers["/odd.xml"] = {.status = 999};
     server.answers["/long.xml"] = {.status = 500, .reason = QByteArray(100 * 1024, 'z')};
+    server.answers["/lengths.xml"] = {.body = "<releases/>", .headers = "Content-Length: 3\r\n"};
+    server.answers["/coded.xml"] = {.body = "<releases/>", .headers = "Transfer-Encoding: identity\r\n"};
     const auto address = [&](const char* path) { return server.Url(path).toString(); };
     const struct {
         const char* path;
@@ -557,6 +559,10 @@ TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
         {"/odd.xml",
          "The address " + address("/odd.xml") + " answered \"HTTP/1.1 999 Canned\", which is not an HTTP answer."},
         {"/long.xml", "The server answered with the status 500 " + QString(499, u'z') + u'\u2026' + "."},
+        {"/lengths.xml", "The address " + address("/lengths.xml")
+                             + " answered with \"Content-Length: 3, 11\", which leaves unclear where the answer ends."},
+        {"/coded.xml", "The address " + address("/coded.xml")
+                           + " answered in the transfer coding \"identity\", which the updater does not read."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fetch(server.Url(c.path)).errorText.toStdString(), c.shown.toStdString()) << c.path;
