@@ -109,6 +109,12 @@ private:
         case HttpGet::End::Unreadable:
             Answer(Failure(texts.StrNotHttpAnswer.arg(address, OneShortLine(detail, kMaxExcerptLength))));
             return;
+        case HttpGet::End::Unframed:
+            Answer(Failure(texts.StrUnframedAnswer.arg(address, OneShortLine(detail, kMaxExcerptLength))));
+            return;
+        case HttpGet::End::Coded:
+            Answer(Failure(texts.StrUnreadCoding.arg(address, OneShortLine(detail, kMaxExcerptLength))));
+            return;
         case HttpGet::End::Encoded:
             Answer(Failure(texts.StrDecompressionFailed));
             return;

@@ -1,8 +1,12 @@
 #include "update/HttpGet.h"
 
+#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -21,22 +25,34 @@ bool IsInterim(int status)
     return status >= 100 && status <= 199 && status != 101;
 }
 
-// Whether the answer to a GET with this status has no body whatever it says.
-bool HasNoBody(int status)
+// The proxy the system names for this address, as any other program here
+// would take it: https_proxy for https, http_proxy for http, none for what
+// no_proxy lists nor for a loopback address. Its CONNECT names the program
+// as the request does.
+QNetworkProxy ProxyFor(const QUrl& url, const QByteArray& userAgent)
 {
-    return status == 204 || status == 304;
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    QNetworkProxy proxy = proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+    proxy.setRawHeader("User-Agent", userAgent);
+    return proxy;
+}
+
+// The path and query as the request line carries them: never empty, and
+// always from the root, even for an address with a query and no path.
+QByteArray RequestTarget(const QUrl& url)
+{
+    const QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return target.startsWith('/') ? target : '/' + target;
+}
+
+// The text Qt gives when the server ends TLS with its own notice, before
+// the connection itself closes; a bare close gives another.
+QString TlsNoticeText()
+{
+    return QSslSocket::tr("The TLS/SSL connection has been closed");
 }
 
 } // namespace
-
-QByteArray HttpHead::Field(const QByteArray& name) const
-{
-    for (const auto& [fieldName, value] : fields) {
-        if (fieldName == name)
-            return value;
-    }
-    return {};
-}
 
 HttpGet::HttpGet(const QUrl& url, qint64 maxBytes, int stallMs, const QByteArray& userAgent, Callbacks callbacks,
                  QObject* parent)
@@ -61,9 +77,7 @@ void HttpGet::Start()
     const bool https = m_url.scheme() == QStringLiteral("https");
     const QString host = m_url.host(QUrl::FullyEncoded);
     const auto port = static_cast<quint16>(m_url.port(https ? kDefaultHttpsPort : kDefaultHttpPort));
-    QByteArray target = m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    const QByteArray target = RequestTarget(m_url);
     QByteArray hostField = host.contains(u':') ? '[' + host.toLatin1() + ']' : host.toLatin1();
     if (m_url.port() != -1)
         hostField += ':' + QByteArray::number(m_url.port());
@@ -72,17 +86,22 @@ void HttpGet::Start()
 
     m_socket = https ? new QSslSocket(this) : new QTcpSocket(this);
     m_socket->setReadBufferSize(kSocketBuffer);
+    m_socket->setProxy(ProxyFor(m_url, m_userAgent));
     auto send = [this, request] {
         if (!m_over)
             m_socket->write(request);
     };
+    connect(m_socket, &QTcpSocket::connected, this, [this] { m_resetWatch.Watch(m_socket->socketDescriptor()); });
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpGet::ReadAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { OnClosed(m_socket->errorString()); });
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            OnClosed(m_socket->errorString());
-        else
+        if (error != QAbstractSocket::RemoteHostClosedError) {
             Finish(End::Failed, m_socket->errorString());
+            return;
+        }
+        if (m_socket->errorString() == TlsNoticeText())
+            m_tlsClosed = true;
+        OnClosed(m_socket->errorString());
     });
     m_stall.start();
     if (auto* ssl = qobject_cast<QSslSocket*>(m_socket)) {
@@ -109,6 +128,7 @@ void HttpGet::Stop()
         m_socket->deleteLater();
         m_socket = nullptr;
     }
+    m_resetWatch.Forget();
 }
 
 void HttpGet::Finish(End end, const QString& detail)
@@ -140,11 +160,18 @@ void HttpGet::OnClosed(const QString& why)
     ReadAvailable();
     if (m_over)
         return;
-    // A body of no announced length ends where the connection does.
-    if (m_state == State::Body && m_bodyLength < 0)
+    // A body of no announced length ends where the connection does, when
+    // the server closes it as it means to.
+    if (m_state == State::Body && m_bodyLength < 0 && ClosedCleanly())
         Finish(End::Complete);
     else
-        Finish(End::Failed, why);
+        Finish(End::Failed, m_resetWatch.WasReset() ? QString::fromLocal8Bit(std::strerror(ECONNRESET)) : why);
+}
+
+bool HttpGet::ClosedCleanly() const
+{
+    const bool tls = m_url.scheme() == QStringLiteral("https");
+    return !m_resetWatch.WasReset() && (!tls || m_tlsClosed);
 }
 
 qint64 HttpGet::NextLine(QByteArray& line, qint64 room, End tooLong)
@@ -250,15 +277,15 @@ void HttpGet::Consume()
 
 bool HttpGet::OnStatusLine(const QByteArray& line)
 {
-    static const QRegularExpression statusLine(QStringLiteral("^HTTP/\\d\\.\\d (\\d{3})(?: (.*))?$"));
+    static const QRegularExpression statusLine(QStringLiteral("^HTTP/(\\d\\.\\d) (\\d{3})(?: (.*))?$"));
     const QString text = QString::fromLatin1(line);
     const QRegularExpressionMatch match = statusLine.match(text);
-    const int status = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int status = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (status < 100 || status > 599) {
         Finish(End::Unreadable, text);
         return false;
     }
-    m_head = HttpHead{status, line, match.captured(2), {}};
+    m_head = HttpHead{status, line, match.captured(3), {}, match.captured(1).toLatin1()};
     return true;
 }
 
@@ -290,34 +317,42 @@ void HttpGet::OnHeadComplete()
         m_state = State::Status;
         return;
     }
-    const QByteArray transfer = m_head.Field("transfer-encoding").toLower();
-    m_chunked = transfer == "chunked";
-    m_bodyLength = -1;
-    bool lengthReadable = true;
-    if (!m_chunked && !m_head.Field("content-length").isNull()) {
-        const QByteArray length = m_head.Field("content-length");
-        m_bodyLength = length.toLongLong(&lengthReadable);
-        lengthReadable = lengthReadable && m_bodyLength >= 0 && !length.startsWith('+');
-    }
-    m_state = m_chunked ? State::ChunkSize : State::Body;
+    const HttpFraming framing = FrameAnswer(m_head);
+    m_bodyLength = framing.kind == HttpFraming::Kind::Length ? framing.length : -1;
+    m_state = framing.kind == HttpFraming::Kind::Chunked ? State::ChunkSize : State::Body;
     // The caller acts on the status first: what follows only matters for a
     // body it wants.
     if (m_callbacks.head)
         m_callbacks.head(m_head);
     if (m_over)
         return;
-    const QByteArray encoding = m_head.Field("content-encoding").toLower();
-    if ((!encoding.isEmpty() && encoding != "identity") || (!transfer.isEmpty() && !m_chunked)) {
-        Finish(End::Encoded);
-    } else if (!lengthReadable) {
-        Finish(End::Unreadable, QStringLiteral("Content-Length: ") + QString::fromLatin1(m_head.Field("content-length")));
-    } else if (m_bodyLength > m_maxBytes) {
-        Finish(End::BodyTooLarge);
-    } else if (HasNoBody(m_head.status) || m_bodyLength == 0) {
+    switch (framing.kind) {
+    case HttpFraming::Kind::NoBody:
         Finish(End::Complete);
-    } else if (m_callbacks.progress) {
-        m_callbacks.progress(0, m_bodyLength);
+        return;
+    case HttpFraming::Kind::Unframed:
+        Finish(End::Unframed, framing.detail);
+        return;
+    case HttpFraming::Kind::UnsupportedCoding:
+        Finish(End::Coded, framing.detail);
+        return;
+    case HttpFraming::Kind::BadLength:
+        Finish(End::Unreadable, framing.detail);
+        return;
+    case HttpFraming::Kind::Length:
+    case HttpFraming::Kind::Chunked:
+    case HttpFraming::Kind::UntilClose:
+        break;
     }
+    const QByteArray encoding = m_head.Field("content-encoding").toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        Finish(End::Encoded);
+    else if (m_bodyLength > m_maxBytes)
+        Finish(End::BodyTooLarge);
+    else if (m_bodyLength == 0)
+        Finish(End::Complete);
+    else if (m_callbacks.progress)
+        m_callbacks.progress(0, m_bodyLength);
 }
 
 void HttpGet::TakeBody(qint64 count)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "update/HttpFraming.h"
+#include "update/ResetWatch.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -12,24 +13,14 @@
 
 class QTcpSocket;
 
-// The status line and header fields of an answer.
-struct HttpHead {
-    int status = 0;
-    QByteArray statusLine; // as sent, for naming an answer that makes no sense
-    QString reason;
-    QList<QPair<QByteArray, QByteArray>> fields; // names in lower case
-
-    // The value of the first field of that name (lower case), or a null array.
-    QByteArray Field(const QByteArray& name) const;
-};
-
-// One GET over HTTP/1.1 (https or http) on a connection of its own, read on
-// the thread that made it as the bytes come, within bounds: the status line
-// and header fields together (those of interim answers included) hold at
-// most maxBytes, and so does the body. The socket's own buffer is bounded
-// too, so a server sending faster than it is read is held back by the
-// connection itself. Stop() closes the connection at once; nothing is read
-// after it and no callback comes.
+// One GET over HTTP/1.1 (https or http) on a connection of its own, through
+// the proxy the system names for the address's scheme, read on the thread
+// that made it as the bytes come, within bounds: the status line and header
+// fields together (those of interim answers included) hold at most
+// maxBytes, and so does the body. The socket's own buffer is bounded too, so
+// a server sending faster than it is read is held back by the connection
+// itself. Stop() closes the connection at once; nothing is read after it
+// and no callback comes.
 //
 // Not QNetworkAccessManager: it reads a header on its own thread without any
 // bound, byte by byte, and a server that keeps sending header lines keeps
@@ -42,6 +33,8 @@ public:
         BodyTooLarge,  // the body is, or is announced, larger than the cap
         HeadTooLarge,  // the status line and fields are larger than the cap
         Unreadable,    // not an HTTP answer; `detail` quotes what came
+        Unframed,      // where the body ends cannot be told; `detail` quotes the fields
+        Coded,         // a transfer coding that is not read; `detail` names it
         Encoded,       // the body is compressed or transformed, which was not asked for
         Stalled,       // nothing came for the stall time
         Failed,        // the connection failed or closed early; `detail` says how
@@ -81,6 +74,9 @@ private:
     void OnHeadComplete();
     void TakeBody(qint64 count);
     void OnClosed(const QString& why);
+    // Whether the connection ended as a body that runs to the close may:
+    // not reset, and over TLS closed by the server's own notice.
+    bool ClosedCleanly() const;
     void Finish(End end, const QString& detail = {});
 
     const QUrl m_url;
@@ -95,7 +91,8 @@ private:
     qint64 m_headBytes = 0;
     HttpHead m_head;
     qint64 m_bodyLength = -1; // announced; -1: until the server closes, or chunked
-    bool m_chunked = false;
+    bool m_tlsClosed = false; // the server said, inside TLS, that it closes
+    ResetWatch m_resetWatch;
     qint64 m_chunkLeft = 0;
     QByteArray m_body;
     bool m_over = false;

@@ -58,6 +58,8 @@ UpdateTexts English()
         .StrHeadersTooLarge = "The address %1 answers with a header larger than %2 bytes.",
         .StrNotHttpAnswer = "The address %1 answered \"%2\", which is not an HTTP answer.",
         .StrReadFailed = "The address %1 could not be read: %2.",
+        .StrUnframedAnswer = "The address %1 answered with \"%2\", which leaves unclear where the answer ends.",
+        .StrUnreadCoding = "The address %1 answered in the transfer coding \"%2\", which the updater does not read.",
         .StrDocTypeRefused = "a document type declaration is not accepted",
         .StrNotAReleaseList = "the document is not a list of releases",
         .StrEmptyDocument = "the document is empty",
@@ -116,6 +118,9 @@ UpdateTexts French()
         .StrHeadersTooLarge = "L'adresse %1 répond avec un en-tête de plus de %2 octets.",
         .StrNotHttpAnswer = "L'adresse %1 a répondu \"%2\", qui n'est pas une réponse HTTP.",
         .StrReadFailed = "L'adresse %1 n'a pas pu être lue : %2.",
+        .StrUnframedAnswer = "L'adresse %1 a répondu avec \"%2\", qui laisse incertaine la fin de la réponse.",
+        .StrUnreadCoding = "L'adresse %1 a répondu dans le codage de transfert \"%2\", que le programme de mise à "
+                           "jour ne lit pas.",
         .StrDocTypeRefused = "une déclaration de type de document n'est pas acceptée",
         .StrNotAReleaseList = "le document n'est pas une liste de versions",
         .StrEmptyDocument = "le document est vide",
@@ -173,6 +178,9 @@ UpdateTexts German()
         .StrHeadersTooLarge = "Die Adresse %1 antwortet mit einem Kopf von mehr als %2 Bytes.",
         .StrNotHttpAnswer = "Die Adresse %1 antwortete \"%2\", was keine HTTP-Antwort ist.",
         .StrReadFailed = "Die Adresse %1 konnte nicht gelesen werden: %2.",
+        .StrUnframedAnswer = "Die Adresse %1 antwortete mit \"%2\", womit offen bleibt, wo die Antwort endet.",
+        .StrUnreadCoding = "Die Adresse %1 antwortete in der Übertragungskodierung \"%2\", die das "
+                           "Update-Programm nicht liest.",
         .StrDocTypeRefused = "eine Dokumenttyp-Deklaration wird nicht angenommen",
         .StrNotAReleaseList = "das Dokument ist keine Liste von Versionen",
         .StrEmptyDocument = "das Dokument ist leer",

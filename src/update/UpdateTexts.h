@@ -51,11 +51,15 @@ struct UpdateTexts {
     QString StrServerStatus;
     QString StrDecompressionFailed;
     // An answer whose header passes the size cap (%1 the address, %2 the
-    // cap), one that is not HTTP (%2 what came), and a connection that
-    // failed (%2 how).
+    // cap), one that is not HTTP (%2 what came), a connection that failed
+    // (%2 how), an answer whose end cannot be told (%2 the fields that
+    // contradict each other) and one sent in a transfer coding not read (%2
+    // the codings).
     QString StrHeadersTooLarge;
     QString StrNotHttpAnswer;
     QString StrReadFailed;
+    QString StrUnframedAnswer;
+    QString StrUnreadCoding;
     // Why the update description cannot be read, and where.
     QString StrDocTypeRefused;
     QString StrNotAReleaseList;

@@ -435,6 +435,90 @@ TEST_F(FeedFetchTest, FailuresSpeakTheUsersLanguage)
     EXPECT_EQ(Fetch(server.Url("/odd.xml")).errorText, "Der Server antwortete mit dem Status 418 Canned.");
 }
 
+// The proxy variables of the environment, only those given set while it
+// lives, the others as they were before.
+class ProxyEnvironment {
+public:
+    explicit ProxyEnvironment(const QList<QPair<const char*, QByteArray>>& set)
+    {
+        for (const char* name : kNames) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            qunsetenv(name);
+        }
+        for (const auto& [name, value] : set)
+            qputenv(name, value);
+    }
+    ~ProxyEnvironment()
+    {
+        for (const Saved& saved : m_saved) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+    ProxyEnvironment(const ProxyEnvironment&) = delete;
+    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"http_proxy", "https_proxy", "all_proxy", "no_proxy",
+                                             "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY"};
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+// An https check goes through the proxy the environment names for https,
+// whatever is named for http, and its CONNECT names the program; an address
+// no_proxy lists goes to no proxy.
+TEST_F(FeedFetchTest, AnHttpsCheckGoesThroughTheProxyNamedForHttps)
+{
+    const QUrl feed("https://updates.vantorelle.example/feed.xml");
+    FeedFetcher::Limits limits;
+    limits.deadlineMs = 3000;
+    LocalHttpServer httpProxy;
+    LocalHttpServer httpsProxy;
+    const QByteArray httpsAddress = httpsProxy.Url("").toEncoded();
+    const QByteArray httpAddress = httpProxy.Url("").toEncoded();
+    const struct {
+        const char* name;
+        QList<QPair<const char*, QByteArray>> environment;
+        bool throughProxy;
+    } cases[] = {
+        {"https_proxy alone", {{"https_proxy", httpsAddress}}, true},
+        {"both", {{"http_proxy", httpAddress}, {"https_proxy", httpsAddress}}, true},
+        {"upper case", {{"HTTPS_PROXY", httpsAddress}}, true},
+        {"listed in no_proxy", {{"https_proxy", httpsAddress}, {"no_proxy", "updates.vantorelle.example"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        httpsProxy.heads.clear();
+        const ProxyEnvironment environment(c.environment);
+        EXPECT_EQ(Fetch(feed, limits).kind, FeedReply::Kind::Failed);
+        if (!c.throughProxy) {
+            EXPECT_TRUE(httpsProxy.heads.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(httpsProxy.heads.size(), 1);
+        EXPECT_TRUE(httpsProxy.heads[0].startsWith("CONNECT updates.vantorelle.example:443 HTTP/1.1\r\n"))
+            << httpsProxy.heads[0].toStdString();
+        EXPECT_TRUE(httpsProxy.heads[0].contains("\r\nUser-Agent: Orbivelle/")) << httpsProxy.heads[0].toStdString();
+    }
+    EXPECT_EQ(httpProxy.connections, 0);
+}
+
+// An address with a query and no path asks for the root with that query.
+TEST_F(FeedFetchTest, AQueryWithoutAPathAsksFromTheRoot)
+{
+    server.answers["/feed.xml"] = {.status = 302, .headers = "Location: " + server.Url("").toEncoded() + "?x=1\r\n"};
+    server.answers["/?x=1"] = {.body = "<releases/>"};
+    EXPECT_EQ(Fetch(server.Url("/feed.xml")).kind, FeedReply::Kind::Ok);
+    EXPECT_EQ(server.requested, QStringList({"/feed.xml", "/?x=1"}));
+}
+
 TEST_F(FeedFetchTest, ARefusedAddressIsAnsweredLaterWithoutAnyRequest)
 {
     const FeedReply reply = Fetch(QUrl("http://www.vantorelle.example/feed.xml"));
@@ -460,6 +544,8 @@ TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
     server.answers["/proxy.xml"] = {.status = 407, .headers = "Proxy-Authenticate: Basic realm=\"x\"\r\n"};
     server.answers["/odd.xml"] = {.status = 999};
     server.answers["/long.xml"] = {.status = 500, .reason = QByteArray(100 * 1024, 'z')};
+    server.answers["/lengths.xml"] = {.body = "<releases/>", .headers = "Content-Length: 3\r\n"};
+    server.answers["/coded.xml"] = {.body = "<releases/>", .headers = "Transfer-Encoding: identity\r\n"};
     const auto address = [&](const char* path) { return server.Url(path).toString(); };
     const struct {
         const char* path;
@@ -473,6 +559,10 @@ TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
         {"/odd.xml",
          "The address " + address("/odd.xml") + " answered \"HTTP/1.1 999 Canned\", which is not an HTTP answer."},
         {"/long.xml", "The server answered with the status 500 " + QString(499, u'z') + u'\u2026' + "."},
+        {"/lengths.xml", "The address " + address("/lengths.xml")
+                             + " answered with \"Content-Length: 3, 11\", which leaves unclear where the answer ends."},
+        {"/coded.xml", "The address " + address("/coded.xml")
+                           + " answered in the transfer coding \"identity\", which the updater does not read."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fetch(server.Url(c.path)).errorText.toStdString(), c.shown.toStdString()) << c.path;

@@ -52,6 +52,7 @@ public:
 
     QHash<QString, Answer> answers;
     QStringList requested;
+    QByteArrayList heads; // each request's line and fields, as they came
     // Connections accepted so far, whether or not a request came, and those
     // of them since closed.
     int connections = 0;
@@ -69,6 +70,7 @@ private:
                 return;
             const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
             const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+            heads << request->left(request->indexOf("\r\n\r\n") + 2);
             request->clear();
             requested << path;
             const Answer answer = answers.value(path, Answer{.status = 404, .body = "no such page"});

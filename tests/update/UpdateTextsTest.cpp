@@ -22,9 +22,9 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
-    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
-    &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
-    &UpdateTexts::StrAtLine,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrUnframedAnswer,
+    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList,
+    &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
 };
 
 // The failure texts, which take what they name as %1 (and %2).
@@ -33,9 +33,9 @@ const QString UpdateTexts::*const kFailureFields[] = {
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
-    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
-    &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
-    &UpdateTexts::StrAtLine,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrUnframedAnswer,
+    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList,
+    &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
 };
 
 static_assert(sizeof(UpdateTexts) == std::size(kFields) * sizeof(QString),
