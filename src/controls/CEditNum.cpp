@@ -32,6 +32,7 @@ void CEditNum::SetValue(double value)
     writeText(FieldRealText(value, AFormat));
     m_limits.hasMax = false;
     m_limits.hasMin = false;
+    takeAsOpening();
     ShowRangeColour();
 }
 
@@ -42,7 +43,21 @@ void CEditNum::SetValue(int value)
     writeText(FieldWholeText(m_value));
     m_limits.hasMax = false;
     m_limits.hasMin = false;
+    takeAsOpening();
     ShowRangeColour();
+}
+
+void CEditNum::takeAsOpening()
+{
+    m_openingValue = m_value;
+    m_openingText = m_ef->text();
+}
+
+bool CEditNum::ChangedByUser() const
+{
+    // The text shows the opening value rounded: typing that text again
+    // gives the rounded number, which is still the value the user saw.
+    return m_value != m_openingValue && m_value != ReadNumber(m_openingText, m_mode);
 }
 
 void CEditNum::SetMinValue(double limit)
@@ -162,7 +177,7 @@ bool CEditNum::OutsideLimits(double v) const
 
 bool CEditNum::RefuseOutsideLimits()
 {
-    if (!IsOutsideLimits())
+    if (!ChangedByUser() || !IsOutsideLimits())
         return false;
     ShowRangeMessage();
     SelectForRetyping();

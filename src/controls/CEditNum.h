@@ -20,6 +20,10 @@ class QLineEdit;
 // (SetValue clears them), SetStep, SetLangage. A value set, or limits given,
 // show the text in black, or in red when the value is outside the limits,
 // silently: red never outlives its cause.
+//
+// The value set is the one the field opened with: a dialog sets each field
+// once a showing, and the field tells apart what the user did since (typed,
+// pasted, stepped) from what it was given.
 class CEditNum : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +32,8 @@ public:
     QLineEdit* EF() const { return m_ef; }
 
     // Shows the value (a real by AFormat, a whole number as digits) without
-    // any check or event, switches the mode and clears both limits.
+    // any check or event, switches the mode and clears both limits. The
+    // value becomes the one the field opened with.
     void SetValue(double value);
     void SetValue(int value);
     void SetMinValue(double limit);
@@ -56,10 +61,17 @@ public:
 
     // Whether the value held is outside a limit in force.
     bool IsOutsideLimits() const { return OutsideLimits(m_value); }
-    // A dialog's OK asks this of each field it takes: a value outside a
-    // limit in force is told as typing it tells it (the range message, red
-    // text), and the field takes the focus with its text selected, ready to
-    // be typed over. True when the value is refused.
+    // Whether the user brought the field to a value other than the one it
+    // opened with. Typing back the value shown at the opening, or stepping
+    // back onto it, undoes the change.
+    bool ChangedByUser() const;
+    // A dialog's OK asks this of each field it takes: a value the user
+    // changed to one outside a limit in force is told as typing it tells it
+    // (the range message, red text), and the field takes the focus with its
+    // text selected, ready to be typed over. True when the value is refused.
+    // A value the field opened with passes as it stands, red as it was: it
+    // came from a file or a run, and the user may only want to change
+    // something else.
     bool RefuseOutsideLimits();
     // The focus, with the whole text selected.
     void SelectForRetyping();
@@ -92,6 +104,8 @@ private:
     bool firstCharacterFits(const QString& text) const;
     QString numberText(double v) const;
     void applyGeometry();
+    // What the field holds now is the value it opened with.
+    void takeAsOpening();
 
     QLineEdit* m_ef;
     double m_value = 0.0;
@@ -102,4 +116,6 @@ private:
     bool m_textCanChange = true;
     bool m_red = false;
     QString m_acceptedText;
+    double m_openingValue = 0.0;
+    QString m_openingText;
 };

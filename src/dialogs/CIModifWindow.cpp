@@ -223,14 +223,18 @@ void CIModifWindow::RunModal()
 
 bool CIModifWindow::RefuseUnusable(CEditNum* field)
 {
-    // A value the field calls out of range is refused as the field told
-    // it: a step above 1 leaves the sky in a few steps, one of 0 never
-    // moves.
+    // A value the user changed to one the field calls out of range is
+    // refused as the field told it: a step above 1 leaves the sky in a few
+    // steps. One a conditions file brought passes as it stands, since the
+    // file runs with it.
     if (field->RefuseOutsideLimits())
         return true;
     const double value = field->GetValue();
     if (std::isfinite(value) && value > 0.0)
         return false;
+    // A step or a sky of 0, or past every number, is of no use whoever gave
+    // it; the field's own message names its limit.
+    field->ShowRangeMessage();
     field->SelectForRetyping();
     return true;
 }

@@ -172,9 +172,11 @@ bool CIWinDlgWindow::RefusedOnOk()
             return true;
         }
     }
-    // A value a field calls out of range is refused as the field told it,
-    // in the order the window reads. The velocities keep no limits of their
-    // own once the momentum balance has written them.
+    // A value the user changed to one its field calls out of range is
+    // refused as the field told it, in the order the window reads; a body
+    // already past the sky's edge may still change its mass or radius. The
+    // velocities keep no limits of their own once the momentum balance has
+    // written them.
     for (CombiEditNum* field : {static_cast<CombiEditNum*>(m_radius), static_cast<CombiEditNum*>(m_mass),
                                 static_cast<CombiEditNum*>(m_x), static_cast<CombiEditNum*>(m_y),
                                 static_cast<CombiEditNum*>(m_vx), static_cast<CombiEditNum*>(m_vy)}) {

@@ -61,9 +61,10 @@ public:
     void CombiEditNumLR2_ValueChanged(double value);
     void CombiEditNumUD2_ValueChanged(double value);
     void CombiEditNumStd1_ValueChanged(double value);
-    // Refuses a value no run could hold or one outside its field's limits
-    // (the field keeps the focus, its text selected); otherwise reads the
-    // fields back, sets IsOk and hides the window.
+    // Refuses a value no run could hold, or one the user changed to one
+    // outside its field's limits (the field keeps the focus, its text
+    // selected); otherwise reads the fields back, sets IsOk and hides the
+    // window.
     void PBOk_Action();
     void PBCancel_Action();
 

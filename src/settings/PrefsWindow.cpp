@@ -381,8 +381,9 @@ void PrefsWindow::LoadBkPict()
 
 void PrefsWindow::PBOk_Action()
 {
-    // A value a field calls out of range is refused as the field told it;
-    // nothing is taken until every field holds one within its limits.
+    // A value the user changed to one its field calls out of range is
+    // refused as the field told it, and nothing is taken; one the
+    // preferences file brought passes as it stands.
     for (CEditNum* field : {m_rotation2, m_rotation3, m_delay->EditNumC()}) {
         if (field->RefuseOutsideLimits())
             return;

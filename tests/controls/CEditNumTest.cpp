@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class CEditNumTest : public ControlsTest {
@@ -298,6 +300,82 @@ TEST_F(CEditNumTest, MessagesFollowTheLanguage)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], QString::fromUtf8("La valeur (9) est supérieure au maximum permi (5)"));
     EXPECT_EQ(messages[1], QString::fromUtf8("La valeur (99) est supérieure au maximum permi (5)"));
+}
+
+// What OK asks of a field that opened outside its limits: a body just past
+// the sky's edge (real), a delay above its maximum (whole). Only a value the
+// user brought in since the opening is refused; one the field opened with,
+// or typed or stepped back to, passes and stays red without a message.
+TEST_F(CEditNumTest, OnlyAValueTheUserChangedToIsRefusedOutsideTheLimits)
+{
+    const auto openReal = [](CEditNum& f) {
+        f.AFormat = "+##.00000";
+        f.SetValue(7.516443);
+        f.SetMinValue(-7.5);
+        f.SetMaxValue(7.5);
+        f.SetStep(0.01);
+    };
+    const auto openWhole = [](CEditNum& f) {
+        f.SetValue(25);
+        f.SetMinValue(0);
+        f.SetMaxValue(20);
+        f.SetStep(1);
+    };
+    const auto typing = [](const char* text) {
+        return [text](CEditNum& f) {
+            f.EF()->selectAll();
+            QTest::keyClicks(f.EF(), QString::fromLatin1(text));
+        };
+    };
+    const struct {
+        const char* name;
+        void (*open)(CEditNum&);
+        std::function<void(CEditNum&)> user;
+        bool changed;
+        bool refused;
+    } rows[] = {
+        {"untouched", openReal, [](CEditNum&) { }, false, false},
+        {"the shown text typed again", openReal, typing("+7.51644"), false, false},
+        {"the shown number typed without its sign", openReal, typing("7.51644"), false, false},
+        {"the whole value typed", openReal, typing("7.516443"), false, false},
+        {"another value past the edge", openReal, typing("7.6"), true, true},
+        {"a step down, back onto the edge", openReal, [](CEditNum& f) { f.Decrease(); }, true, false},
+        {"a step up, held at the shown number", openReal, [](CEditNum& f) { f.Increase(); }, false, false},
+        {"typed past the edge, then a step up held there", openReal,
+         [&](CEditNum& f) {
+             typing("9")(f);
+             f.Increase();
+         },
+         true, true},
+        {"typed away and back", openReal,
+         [&](CEditNum& f) {
+             typing("1")(f);
+             typing("+7.51644")(f);
+         },
+         false, false},
+        {"changed, then opened anew", openReal,
+         [&](CEditNum& f) {
+             typing("9")(f);
+             openReal(f);
+         },
+         false, false},
+        {"whole, untouched", openWhole, [](CEditNum&) { }, false, false},
+        {"whole, typed again", openWhole, typing("25"), false, false},
+        {"whole, another value above", openWhole, typing("24"), true, true},
+        {"whole, a step down onto the maximum", openWhole, [](CEditNum& f) { f.Decrease(); }, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CEditNum f;
+        row.open(f);
+        row.user(f);
+        messages.clear();
+        EXPECT_EQ(f.ChangedByUser(), row.changed);
+        EXPECT_EQ(f.RefuseOutsideLimits(), row.refused);
+        EXPECT_EQ(messages.size(), row.refused ? 1 : 0);
+        // Red as long as the value is outside, refused or not.
+        EXPECT_EQ(f.TextIsRed(), f.IsOutsideLimits());
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "ProgramFixture.h"
 
 #include "controls/CEditNum.h"
+#include "controls/CombiEditNumLR.h"
 #include "controls/CombiEditNumStd.h"
+#include "controls/CombiEditNumUD.h"
 #include "dialogs/CIModifWindow.h"
 #include "dialogs/CIWinDlgWindow.h"
 #include "engine/RungeMod.h"
@@ -11,6 +13,7 @@
 #include "support/RecordingFieldMessages.h"
 #include "support/WorkWhenShown.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +179,71 @@ TEST_F(ChangesToAStoppedRun, ConditionsSavedAfterAnEditGiveTheMotionThatFollowed
     EXPECT_EQ(State(), ranOn);
 }
 
+struct BodyEdit {
+    const char* name;
+    const char* field;  // the editor's control, by its name
+    const char* typed;
+    bool motion;        // the edit changes the motion
+
+    friend void PrintTo(const BodyEdit& e, std::ostream* os) { *os << e.name; }
+};
+
+class BodyEditKinds : public ChangesToAStoppedRun, public ::testing::WithParamInterface<BodyEdit> {};
+
+// The figure-eight found periodic and stopped, then one property of Jupiter
+// changed in the real editor. A new mass, position or velocity is a new
+// motion: the present state becomes the initial conditions, the search for
+// a period begins again from it, and Save writes that start. A new radius
+// changes the picture only: the start, the period found and the file's
+// start stay.
+TEST_P(BodyEditKinds, OnlyANewMotionStartsAgainFromTheEdit)
+{
+    const BodyEdit edit = GetParam();
+    StopTheFigureEightOncePeriodic();
+    const StateArray start = dataPlanets().xInit;
+    const std::vector<TPtDbl> searchedFrom = window().Run.PPosInit;
+
+    EditBody(0, [&edit](CIWinDlgWindow& editor) {
+        CombiEditNum* field = editor.findChild<CombiEditNum*>(QString::fromLatin1(edit.field));
+        ASSERT_NE(field, nullptr);
+        Type(field->EditNumC(), QString::fromLatin1(edit.typed));
+        QTest::mouseClick(editor.PBOk(), Qt::LeftButton);
+    });
+    RunPosted();
+    const StateArray edited = State();
+    const QString periodLine = CompteurWin::instance().LabelPeriodic()->text();
+    if (edit.motion) {
+        EXPECT_EQ(dataPlanets().xInit, edited);
+        EXPECT_NE(dataPlanets().xInit, start);
+        EXPECT_FALSE(window().Run.MotionIsPeriodic);
+        EXPECT_NE(window().Run.PPosInit, searchedFrom);
+        EXPECT_EQ(periodLine, radud().texts().LookingForPeriodicMotion);
+    } else {
+        EXPECT_EQ(dataPlanets().xInit, start);
+        EXPECT_TRUE(window().Run.MotionIsPeriodic);
+        EXPECT_EQ(window().Run.PPosInit, searchedFrom);
+        EXPECT_EQ(periodLine, radud().texts().PeriodicMotion);
+        EXPECT_EQ(dataPlanets().Radius[0], 2.0);
+    }
+
+    files.answer = QDir(App::instance().AppFolderCI).filePath("edited.txt");
+    Command("SaveCIMenu");
+    Command("CILagrangeMenu");
+    Command("CIFromFileMenu");
+    ASSERT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(State(), edit.motion ? edited : start) << "the saved file starts where the motion did";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BodyEditKinds,
+    ::testing::Values(BodyEdit{"Mass", "CombiEditNumStd1", "3", true},
+                      BodyEdit{"X", "CombiEditNumLR1", "0.9", true},
+                      BodyEdit{"Y", "CombiEditNumUD1", "0.1", true},
+                      BodyEdit{"Vx", "CombiEditNumLR2", "0.5", true},
+                      BodyEdit{"Vy", "CombiEditNumUD2", "0.5", true},
+                      BodyEdit{"Radius", "CombiEditNumStd2", "2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EditorField {
     const char* name;
     CEditNum* (*field)(const CIWinDlgWindow&);
@@ -223,7 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditorField{"Mass", [](const CIWinDlgWindow& e) { return e.CombiEditNumStd1()->EditNumC(); }, "20",
                     "The value (2.000000e+01) is greater than the maximum allowed (1.000000e+01)"},
         EditorField{"Radius", [](const CIWinDlgWindow& e) { return e.CombiEditNumStd2()->EditNumC(); }, "7",
-                    "The value (7.000000e+00) is greater than the maximum allowed (5.000000e+00)"}),
+                    "The value (7.000000e+00) is greater than the maximum allowed (5.000000e+00)"},
+        EditorField{"X", [](const CIWinDlgWindow& e) { return e.CombiEditNumLR1()->EditNumC(); }, "2",
+                    "The value (2.000000e+00) is greater than the maximum allowed (1.250000e+00)"},
+        EditorField{"Y", [](const CIWinDlgWindow& e) { return e.CombiEditNumUD1()->EditNumC(); }, "-2",
+                    "The value (-2.000000e+00) is less than the minimum allowed (-1.250000e+00)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

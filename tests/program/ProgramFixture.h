@@ -14,11 +14,13 @@
 #include "display/MW.h"
 #include "engine/DataPlanets.h"
 #include "engine/RunState.h"
+#include "i18n/RadudBasic.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -123,6 +125,21 @@ protected:
         ASSERT_TRUE(window().Timer1()->isActive()) << "the run is not going";
         for (int i = 0; i < n; ++i)
             window().Timer1_Action();
+    }
+
+    // The figure-eight run until it is found periodic and stopped there,
+    // the time window saying so.
+    void StopTheFigureEightOncePeriodic()
+    {
+        Command("CIChencinerMenu");
+        Command("ToolGo");
+        for (int i = 0; i < 5000 && !window().Run.MotionIsPeriodic; ++i)
+            window().Timer1_Action();
+        ASSERT_TRUE(window().Run.MotionIsPeriodic);
+        // The time window tells what a step found with the next one.
+        Steps(1);
+        Command("ToolStop");
+        ASSERT_EQ(CompteurWin::instance().LabelPeriodic()->text(), radud().texts().PeriodicMotion);
     }
 
     // The pixel a world position should be drawn at: the sky skyWidth wide

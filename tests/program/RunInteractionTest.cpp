@@ -145,15 +145,8 @@ TEST_F(ProgramTest, PressOnABodyOpensTheEditorAndTheAnswerGoesIntoTheRun)
 // heavier makes another motion, which has no period yet.
 TEST_F(ProgramTest, AnEditedBodyStartsTheSearchForAPeriodAgain)
 {
-    Command("CIChencinerMenu");
-    Command("ToolGo");
-    for (int i = 0; i < 5000 && !window().Run.MotionIsPeriodic; ++i)
-        window().Timer1_Action();
-    ASSERT_TRUE(window().Run.MotionIsPeriodic);
-    Steps(1);
-    Command("ToolStop");
+    StopTheFigureEightOncePeriodic();
     const CompteurWin& lines = CompteurWin::instance();
-    ASSERT_EQ(lines.LabelPeriodic()->text(), radud().texts().PeriodicMotion);
 
     answerEditor = [](CIWinDlg& editor) {
         editor.XMass = 3.0;
