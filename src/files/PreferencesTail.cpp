@@ -3,6 +3,7 @@
 #include "files/FileNumbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -160,9 +161,12 @@ void ReadDelay(TextLineReader& in, PreferencesRecord& rec, const PreferencesTail
     KeepIf(delay >= 0, delay, rec.DelayToStart);
 }
 
+// The default entry and the update flag are read whatever the version.
+constexpr int kAnyVersion = std::numeric_limits<int>::min();
+
 constexpr PreferencesTailBlock kTail[] = {
-    {nullptr, 0, 1, false, WriteDefaultEntry, ReadDefaultEntry},
-    {u"CheckAtStart", 0, 1, false, WriteCheckAtStart, ReadCheckAtStart},
+    {nullptr, kAnyVersion, 1, false, WriteDefaultEntry, ReadDefaultEntry},
+    {u"CheckAtStart", kAnyVersion, 1, false, WriteCheckAtStart, ReadCheckAtStart},
     {nullptr, 3, 1, false, WriteAutomatic, ReadAutomatic},
     {u"SkyBackground", 4, 1, true, WriteSky, ReadSky},
     {u"Spacecraft", 5, 1, false, WriteSpacecraft, ReadSpacecraft},

@@ -25,7 +25,7 @@ struct PreferencesTailReading {
 // value lines under the label, the sky picture's path not counted.
 struct PreferencesTailBlock {
     const char16_t* label; // nullptr: no label line
-    int since;
+    int since; // the lowest int for a block that every version has
     int valueLines;
     bool picturePathMayFollow; // the sky picture's path line may follow the values
     void (*write)(TextLineWriter& out, const PreferencesRecord& rec);

@@ -4,23 +4,26 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 
 struct LabelPlace {
-    int offset; // from the default-entry line
-    const char16_t* text;
+    int offset = 0; // from the default-entry line
+    const char16_t* text = nullptr;
 };
 
 // The version's fixed part for one form of the sky lines.
 struct TailLayout {
-    std::vector<LabelPlace> labels;
+    std::array<LabelPlace, 16> labels;
+    int labelCount = 0;
     int lastLine = 0;  // from the default-entry line
     int skyFlag = -1;  // likewise; -1 when the version has no sky lines
 };
 
-TailLayout LayoutOf(int version, bool picturePath)
+TailLayout MakeLayout(int version, bool picturePath)
 {
     TailLayout layout;
     int at = 0;
@@ -28,13 +31,30 @@ TailLayout LayoutOf(int version, bool picturePath)
         if (version < block.since)
             continue;
         if (block.label)
-            layout.labels.push_back({at, block.label});
+            layout.labels.at(layout.labelCount++) = {at, block.label};
         if (block.picturePathMayFollow)
             layout.skyFlag = at + (block.label ? 1 : 0);
         at += TailBlockLines(block, picturePath);
     }
     layout.lastLine = at - 1;
     return layout;
+}
+
+// Every version from the oldest to the current one has its own layout; one
+// below reads as the oldest, one above as the current one.
+constexpr int kOldestVersion = 0;
+constexpr int kCurrentVersion = 8;
+
+const TailLayout& LayoutOf(int version, bool picturePath)
+{
+    static const auto layouts = [] {
+        std::array<std::array<TailLayout, 2>, kCurrentVersion - kOldestVersion + 1> all;
+        for (int v = kOldestVersion; v <= kCurrentVersion; ++v)
+            all[v - kOldestVersion] = {MakeLayout(v, false), MakeLayout(v, true)};
+        return all;
+    }();
+    return layouts[std::clamp(version, kOldestVersion, kCurrentVersion) - kOldestVersion]
+                  [picturePath ? 1 : 0];
 }
 
 struct Place {
@@ -52,7 +72,8 @@ Place FitOf(const QStringList& lines, qsizetype start, const TailLayout& layout,
     place.picturePath = picturePath;
     place.last = start + layout.lastLine;
     place.endsFile = place.last == lines.size() - 1;
-    for (const LabelPlace& label : layout.labels) {
+    for (int i = 0; i < layout.labelCount; ++i) {
+        const LabelPlace& label = layout.labels[i];
         const qsizetype at = start + label.offset;
         if (at < lines.size() && LineSays(lines.at(at), QStringView(label.text)))
             ++place.labels;
@@ -114,8 +135,8 @@ const Place& Choose(const std::vector<Place>& tied, qsizetype counted)
 std::optional<RecentPathsBlock> FindRecentPathsBlock(const QStringList& lines, int firstPath,
                                                      std::int64_t count, int version)
 {
-    const TailLayout plain = LayoutOf(version, false);
-    const TailLayout withPath = LayoutOf(version, true);
+    const TailLayout& plain = LayoutOf(version, false);
+    const TailLayout& withPath = LayoutOf(version, true);
     const qsizetype counted = count >= 0 && count < lines.size() - firstPath ? firstPath + count : -1;
     std::vector<Place> tied;
     for (qsizetype start = firstPath; start < lines.size(); ++start) {

@@ -197,12 +197,16 @@ TEST(PreferencesFormat, AutomaticFlagChoosesBetweenFileAndSystemLanguage)
     EXPECT_EQ(automatic.Langage, 1);
 }
 
-TEST(PreferencesFormat, VersionTwoReadsThroughTheUpdateFlagOnly)
+// Versions 2 and below, 0 and negative ones included, are read through the
+// update flag.
+class PreferencesOldVersion : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(PreferencesOldVersion, ReadsThroughTheUpdateFlagOnly)
 {
     const QStringList lines{
-        "PrefsVersion", "2", "Ref Length", "140.5", "Units", "1", "Langage", "2",
+        "PrefsVersion", GetParam(), "Ref Length", "140.5", "Units", "1", "Langage", "2",
         "Orientation", "2", "Old MW position", "150", "40",
-        "NbrRecents", "1", "/home/bo/Inits/x.txt", "-1",
+        "NbrRecents", "1", "/home/bo/Inits/x.txt", "3",
         "CheckAtStart", "true",
         // What follows belongs to later versions and must be ignored.
         "0", "SkyBackground", "false", "/never.png"};
@@ -217,7 +221,11 @@ TEST(PreferencesFormat, VersionTwoReadsThroughTheUpdateFlagOnly)
     EXPECT_TRUE(rec.Automatic);
     EXPECT_TRUE(rec.SkyBackgroundIsStandard);
     EXPECT_EQ(rec.SkyPictAbsolutePath, "");
+    EXPECT_EQ(rec.IndexDefaultRecent, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, PreferencesOldVersion, ::testing::Values("2", "0", "-1"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(PreferencesFormat, VersionFiveKeepsTheLaterDefaults)
 {
