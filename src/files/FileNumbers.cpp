@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -54,11 +55,15 @@ std::optional<double> LeadingNumber(QStringView text)
             i = expEnd;
     }
 
-    QString number = text.mid(start, i - start).toString();
-    number.replace(u',', u'.');
-    if (number.endsWith(u'.'))
-        number.chop(1);
-    return DecimalValue(number.toLatin1().toStdString());
+    // Every character taken is ASCII; a short number stays inside the
+    // string's own buffer, so reading a file's numbers allocates nothing.
+    std::string number;
+    number.reserve(static_cast<std::size_t>(i - start));
+    for (const QChar c : text.mid(start, i - start))
+        number.push_back(c == u',' ? '.' : static_cast<char>(c.unicode()));
+    if (number.back() == '.')
+        number.pop_back();
+    return DecimalValue(number);
 }
 
 std::optional<std::int32_t> LeadingInt32(QStringView text)

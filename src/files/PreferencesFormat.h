@@ -30,7 +30,9 @@ struct PreferencesParse {
 // line are the file's and the rest (a recent list cut short among them) keep
 // their defaults. The recent paths are the lines between the count and the
 // default entry that precedes the fixed labels, whatever they hold: a count
-// that disagrees with them, or is no number, moves no later value.
+// that disagrees with them, or is no number, moves no later value, and
+// neither does a sky picture's path line that is missing under a flag other
+// than "true" (the sky is then the standard one) or that stands under "true".
 // A value line without a number reads as 0, and reading goes on; values
 // that make no sense (a length or pen width of 0 among them) keep their
 // defaults. A file that ends too early fails; so does one in which no value

@@ -1,102 +1,154 @@
 #include "files/RecentPathsBlock.h"
 
+#include "files/PreferencesTail.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
-// A label of the fixed part after the recent paths: its distance from the
-// "CheckAtStart" label, the first version that writes it, and whether the
-// sky picture's path line, when there is one, stands between the two.
-struct FixedLabel {
-    int offset;
-    int since;
-    bool afterSkyPath;
-    const char16_t* text;
+struct LabelPlace {
+    int offset = 0; // from the default-entry line
+    const char16_t* text = nullptr;
 };
 
-constexpr FixedLabel kFixedLabels[] = {
-    {0, 0, false, u"CheckAtStart"},
-    {3, 4, false, u"SkyBackground"},
-    {5, 5, true, u"Spacecraft"},
-    {7, 6, true, u"Colors"},
-    {17, 6, true, u"Visibility"},
-    {21, 6, true, u"PenSize"},
-    {25, 7, true, u"Rotations"},
-    {28, 8, true, u"DelayToStart"},
+// The version's fixed part for one form of the sky lines.
+struct TailLayout {
+    std::array<LabelPlace, 16> labels;
+    int labelCount = 0;
+    int lastLine = 0;  // from the default-entry line
+    int skyFlag = -1;  // likewise; -1 when the version has no sky lines
 };
 
-// The line after "SkyBackground" is "true" for the standard sky; anything
-// else is followed by the picture's path.
-constexpr int kSkyFlagOffset = 4;
-
-// The version's last line, from the "CheckAtStart" label: the update flag,
-// the automatic-language flag, the sky, the spacecraft, the pens, the
-// rotations, the start delay.
-int LastLineOffset(int version, int skyPath)
+TailLayout MakeLayout(int version, bool picturePath)
 {
-    if (version < 3)
-        return 1;
-    if (version == 3)
-        return 2;
-    const int last = version == 4 ? 4 : version == 5 ? 6 : version == 6 ? 24 : version == 7 ? 27 : 29;
-    return last + skyPath;
-}
-
-bool Says(const QString& line, QStringView text)
-{
-    return QStringView(line).trimmed().compare(text, Qt::CaseInsensitive) == 0;
-}
-
-struct Fit {
-    int labels = 0;        // the fixed labels standing in their places
-    bool endsFile = false; // the version's block ends on the file's last line
-};
-
-// How the fixed part fits with the "CheckAtStart" label on the given line.
-Fit FitAt(const QStringList& lines, qsizetype checkAtStart, int version)
-{
-    const qsizetype skyFlag = checkAtStart + kSkyFlagOffset;
-    const int skyPath =
-        version >= 4 && skyFlag < lines.size() && !Says(lines.at(skyFlag), u"true") ? 1 : 0;
-    Fit fit;
-    fit.endsFile = checkAtStart + LastLineOffset(version, skyPath) == lines.size() - 1;
-    for (const FixedLabel& label : kFixedLabels) {
-        if (version < label.since)
+    TailLayout layout;
+    int at = 0;
+    for (const PreferencesTailBlock& block : PreferencesTailBlocks()) {
+        if (version < block.since)
             continue;
-        const qsizetype at = checkAtStart + label.offset + (label.afterSkyPath ? skyPath : 0);
-        if (at < lines.size() && Says(lines.at(at), QStringView(label.text)))
-            ++fit.labels;
+        if (block.label)
+            layout.labels.at(layout.labelCount++) = {at, block.label};
+        if (block.picturePathMayFollow)
+            layout.skyFlag = at + (block.label ? 1 : 0);
+        at += TailBlockLines(block, picturePath);
     }
-    return fit;
+    layout.lastLine = at - 1;
+    return layout;
 }
 
-// Between two places where as many labels fit: the one whose block ends the
-// file (paths that copy the fixed part are followed by the real one), else
-// the one the count gives, else the later one.
-bool BetterOfEqualFits(const Fit& candidate, const Fit& best, bool bestIsCounted)
+// Every version from the oldest to the current one has its own layout; one
+// below reads as the oldest, one above as the current one.
+constexpr int kOldestVersion = 0;
+constexpr int kCurrentVersion = 8;
+
+const TailLayout& LayoutOf(int version, bool picturePath)
 {
-    if (candidate.endsFile != best.endsFile)
-        return candidate.endsFile;
-    return !bestIsCounted;
+    static const auto layouts = [] {
+        std::array<std::array<TailLayout, 2>, kCurrentVersion - kOldestVersion + 1> all;
+        for (int v = kOldestVersion; v <= kCurrentVersion; ++v)
+            all[v - kOldestVersion] = {MakeLayout(v, false), MakeLayout(v, true)};
+        return all;
+    }();
+    return layouts[std::clamp(version, kOldestVersion, kCurrentVersion) - kOldestVersion]
+                  [picturePath ? 1 : 0];
+}
+
+struct Place {
+    qsizetype start = 0; // the default-entry line
+    int labels = 0;      // the labels standing in their places
+    bool picturePath = false;
+    qsizetype last = 0;  // the fixed part's last line
+    bool endsFile = false;
+};
+
+Place FitOf(const QStringList& lines, qsizetype start, const TailLayout& layout, bool picturePath)
+{
+    Place place;
+    place.start = start;
+    place.picturePath = picturePath;
+    place.last = start + layout.lastLine;
+    place.endsFile = place.last == lines.size() - 1;
+    for (int i = 0; i < layout.labelCount; ++i) {
+        const LabelPlace& label = layout.labels[i];
+        const qsizetype at = start + label.offset;
+        if (at < lines.size() && LineSays(lines.at(at), QStringView(label.text)))
+            ++place.labels;
+    }
+    return place;
+}
+
+// The better of the two forms of the sky lines at one place: the one more
+// labels stand for, else the one ending the file, else the one the sky flag
+// tells (a path line under anything but "true").
+Place PlaceAt(const QStringList& lines, qsizetype start, const TailLayout& plain,
+              const TailLayout& withPath)
+{
+    const Place without = FitOf(lines, start, plain, false);
+    if (plain.skyFlag < 0)
+        return without;
+    const Place with = FitOf(lines, start, withPath, true);
+    if (with.labels != without.labels)
+        return with.labels > without.labels ? with : without;
+    if (with.endsFile != without.endsFile)
+        return with.endsFile ? with : without;
+    const qsizetype flag = start + plain.skyFlag;
+    const bool flagWantsPath = flag < lines.size() && !LineSays(lines.at(flag), u"true");
+    return flagWantsPath ? with : without;
+}
+
+// A fixed part written again straight after the first one, without a
+// default-entry line of its own, starts on the first one's last line. It is
+// told apart from paths only by two labels or more: one label and the lines
+// next to it may as well be paths.
+constexpr int kLabelsOfACopy = 2;
+
+// Among places where as many labels stand.
+const Place& Choose(const std::vector<Place>& tied, qsizetype counted)
+{
+    for (const Place& place : tied) {
+        if (place.start == counted)
+            return place;
+    }
+    QSet<qsizetype> lasts;
+    if (tied.front().labels >= kLabelsOfACopy) {
+        for (const Place& place : tied)
+            lasts.insert(place.last);
+    }
+    const Place* chosen = nullptr;
+    for (const Place& place : tied) {
+        // The earliest place never starts on another's last line, so one
+        // is always chosen.
+        if (lasts.contains(place.start))
+            continue;
+        if (!chosen || place.endsFile || !chosen->endsFile)
+            chosen = &place;
+    }
+    return *chosen;
 }
 
 } // namespace
 
-std::optional<int> RecentPathLines(const QStringList& lines, int firstPath, std::int64_t count,
-                                   int version)
+std::optional<RecentPathsBlock> FindRecentPathsBlock(const QStringList& lines, int firstPath,
+                                                     std::int64_t count, int version)
 {
-    // The default-entry line stands between the last path and "CheckAtStart".
-    const qsizetype counted = count >= 0 && count < lines.size() ? firstPath + count + 1 : -1;
-    qsizetype bestAt = -1;
-    Fit best;
-    for (qsizetype at = firstPath + 1; at < lines.size(); ++at) {
-        const Fit fit = FitAt(lines, at, version);
-        if (fit.labels == 0 || fit.labels < best.labels)
+    const TailLayout& plain = LayoutOf(version, false);
+    const TailLayout& withPath = LayoutOf(version, true);
+    const qsizetype counted = count >= 0 && count < lines.size() - firstPath ? firstPath + count : -1;
+    std::vector<Place> tied;
+    for (qsizetype start = firstPath; start < lines.size(); ++start) {
+        const Place place = PlaceAt(lines, start, plain, withPath);
+        if (place.labels == 0 || (!tied.empty() && place.labels < tied.front().labels))
             continue;
-        if (fit.labels == best.labels && !BetterOfEqualFits(fit, best, bestAt == counted))
-            continue;
-        bestAt = at;
-        best = fit;
+        if (!tied.empty() && place.labels > tied.front().labels)
+            tied.clear();
+        tied.push_back(place);
     }
-    if (bestAt < 0)
+    if (tied.empty())
         return std::nullopt;
-    return static_cast<int>(bestAt - 1 - firstPath);
+    const Place& chosen = Choose(tied, counted);
+    return RecentPathsBlock{static_cast<int>(chosen.start - firstPath), chosen.picturePath};
 }

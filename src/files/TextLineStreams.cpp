@@ -43,6 +43,11 @@ bool TextLineReader::ReadBool()
     return ReadLine().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
+bool OneLineText(const QString& text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QChar(0));
+}
+
 void TextLineWriter::WriteBool(bool value)
 {
     m_lines.append(value ? QStringLiteral("true") : QStringLiteral("false"));

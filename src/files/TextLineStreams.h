@@ -49,6 +49,10 @@ private:
     int m_numbersFound = 0;
 };
 
+// Text the file keeps on one line of its own: no line break, which would
+// shift every later line, and no NUL, which would make the file no text.
+bool OneLineText(const QString& text);
+
 class TextLineWriter {
 public:
     void WriteLine(const QString& line) { m_lines.append(line); }

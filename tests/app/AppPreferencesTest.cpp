@@ -202,36 +202,88 @@ TEST_F(AppPreferencesTest, OversizedRecentCountListsOnlyTheRecentFiles)
     }
 }
 
+// A hand edit of the lines after the recent paths.
+enum class TailEdit {
+    None,
+    PictureLineDeleted,      // a user sky whose picture line is gone
+    StandardSkyFlagOne,      // the standard sky's flag written "1"
+    StandardSkyFlagYes,      // the standard sky's flag written "yes"
+    FixedLinesAppendedAgain, // "CheckAtStart" to the start delay copied at the end
+};
+
 struct RecentBlockCase {
     const char* paths;   // the recent paths, oldest first, separated by '|'
     const char* count;   // the count line as edited; "n" is the true count
+    TailEdit edit = TailEdit::None;
 
     friend void PrintTo(const RecentBlockCase& c, std::ostream* os)
     {
-        *os << "count \"" << c.count << "\" over " << c.paths;
+        *os << "count \"" << c.count << "\" over " << c.paths << ", edit "
+            << static_cast<int>(c.edit);
     }
 };
 
 class AppPreferencesRecentBlock : public AppPreferencesTest,
                                   public ::testing::WithParamInterface<RecentBlockCase> { };
 
-// The program's own file with the update check on, spacecraft 2, rotations
-// 2.5 and 6.75 and a start delay of 3, its recent-files count edited by
-// hand: the paths between the count and the fixed lines after them are the
-// recent files whatever they hold, every later value is the file's, and the
-// file written again is the one first written, line for line.
+// The line of the sky flag in a file as split, whatever the paths hold.
+qsizetype SkyFlagLine(const QList<QByteArray>& lines)
+{
+    return lines.lastIndexOf("SkyBackground") + 1;
+}
+
+// The file with the edit made; the lines split at '\n', the last one empty.
+QList<QByteArray> Edited(QList<QByteArray> lines, TailEdit edit)
+{
+    switch (edit) {
+    case TailEdit::None:
+        break;
+    case TailEdit::PictureLineDeleted:
+        lines.removeAt(SkyFlagLine(lines) + 1);
+        break;
+    case TailEdit::StandardSkyFlagOne:
+        lines[SkyFlagLine(lines)] = "1";
+        break;
+    case TailEdit::StandardSkyFlagYes:
+        lines[SkyFlagLine(lines)] = "yes";
+        break;
+    case TailEdit::FixedLinesAppendedAgain: {
+        const qsizetype checkAtStart = lines.lastIndexOf("CheckAtStart");
+        const QList<QByteArray> fixed = lines.mid(checkAtStart, lines.size() - 1 - checkAtStart);
+        lines.removeLast();
+        lines << fixed << QByteArray();
+        break;
+    }
+    }
+    return lines;
+}
+
+// The program's own file with the update check on, a default entry of 1,
+// spacecraft 2, rotations 2.5 and 6.75 and a start delay of 3, its
+// recent-files count, and the lines after them, edited by hand: the paths
+// between the count and the fixed lines after them are the recent files
+// whatever they hold, every later value is the file's, and the file written
+// again is the one first written, line for line. A user sky whose picture
+// line is gone has no picture to show: the sky is the standard one, and the
+// file is written again so.
 TEST_P(AppPreferencesRecentBlock, EveryLaterValueIsReadAndThePathsAreWrittenBack)
 {
     const QStringList paths = QString::fromUtf8(GetParam().paths).split(u'|');
+    const TailEdit edit = GetParam().edit;
     OpenRecentModule_200& recents = OpenRecentModule_200::instance();
     for (const QString& path : paths)
         recents.AddRecent(path);
+    recents.IndexDefaultRecent = 1;
     SparkleModule::instance().CheckAtStart = true;
     app.SpaceCraft = 2;
     app.RotationP2 = 2.5;
     app.RotationP3 = 6.75;
     app.DelayToStart = 3;
     app.PenSize2 = 4;
+    if (edit == TailEdit::PictureLineDeleted) {
+        app.SkyBackgroundIsStandard = false;
+        app.SkyPictAbsolutePath = QStringLiteral("/home/ann/Pictures/sky.png");
+    }
     ASSERT_TRUE(app.WritePreferences());
     const QByteArray written = Bytes(app.PrefFile);
     QList<QByteArray> lines = written.split('\n');
@@ -242,24 +294,31 @@ TEST_P(AppPreferencesRecentBlock, EveryLaterValueIsReadAndThePathsAreWrittenBack
 
     const QByteArray count = GetParam().count;
     lines[14] = count == "n" ? QByteArray::number(paths.size()) : count;
-    PutBytes(app.PrefFile, lines.join('\n'));
+    PutBytes(app.PrefFile, Edited(lines, edit).join('\n'));
     Relaunch();
     EXPECT_TRUE(ShownBesidesTheUpdateCheck().isEmpty());
     EXPECT_EQ(recents.FilePathName, paths);
+    EXPECT_EQ(recents.IndexDefaultRecent, 1);
     EXPECT_TRUE(SparkleModule::instance().CheckAtStart);
     EXPECT_TRUE(AutoLangModule::instance().Automatic);
+    EXPECT_TRUE(app.SkyBackgroundIsStandard);
     EXPECT_EQ(app.SpaceCraft, 2);
     EXPECT_EQ(app.RotationP2, 2.5);
     EXPECT_EQ(app.RotationP3, 6.75);
     EXPECT_EQ(app.DelayToStart, 3);
     EXPECT_EQ(app.PenSize2, 4);
 
+    QList<QByteArray> expected = written.split('\n');
+    if (edit == TailEdit::PictureLineDeleted) {
+        const qsizetype flag = SkyFlagLine(expected);
+        expected[flag] = "true";
+        expected.removeAt(flag + 1);
+    }
     ASSERT_TRUE(app.WritePreferences());
     const QList<QByteArray> rewritten = Bytes(app.PrefFile).split('\n');
-    const QList<QByteArray> first = written.split('\n');
-    ASSERT_EQ(rewritten.size(), first.size());
-    for (qsizetype i = 0; i < first.size(); ++i)
-        EXPECT_EQ(rewritten[i], first[i]) << "line " << i + 1;
+    ASSERT_EQ(rewritten.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rewritten[i], expected[i]) << "line " << i + 1;
 }
 
 constexpr const char* kRecentPathSets[] = {
@@ -272,6 +331,13 @@ constexpr const char* kRecentPathSets[] = {
 
 constexpr const char* kRecentCounts[] = {"n", "1", "0", "5", "99", "-1", "nan", "abc", ""};
 
+constexpr TailEdit kTailEdits[] = {TailEdit::PictureLineDeleted, TailEdit::StandardSkyFlagOne,
+                                   TailEdit::StandardSkyFlagYes,
+                                   TailEdit::FixedLinesAppendedAgain};
+
+// Each path set under each count; then each edit of the lines after the
+// paths over the paths that read as numbers and the ones that copy labels,
+// under the true count, a smaller one and a larger one.
 std::vector<RecentBlockCase> RecentBlockCases()
 {
     std::vector<RecentBlockCase> cases;
@@ -279,15 +345,29 @@ std::vector<RecentBlockCase> RecentBlockCases()
         for (const char* count : kRecentCounts)
             cases.push_back({paths, count});
     }
+    for (const TailEdit edit : kTailEdits) {
+        for (const char* paths : {kRecentPathSets[2], kRecentPathSets[3]}) {
+            for (const char* count : {"n", "1", "99"})
+                cases.push_back({paths, count, edit});
+        }
+    }
     return cases;
 }
 
+std::string RecentBlockCaseName(const ::testing::TestParamInfo<RecentBlockCase>& info)
+{
+    static const char* const editNames[] = {"", "PictureLineDeleted", "SkyFlagOne", "SkyFlagYes",
+                                            "FixedLinesTwice"};
+    const RecentBlockCase& c = info.param;
+    std::size_t set = 0;
+    while (std::string_view(kRecentPathSets[set]) != c.paths)
+        ++set;
+    return editNames[static_cast<int>(c.edit)] + ("Paths" + std::to_string(set)) + "Count"
+        + (std::string_view(c.count) == "n" ? std::string("AsWritten") : CaseName(c.count));
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, AppPreferencesRecentBlock, ::testing::ValuesIn(RecentBlockCases()),
-    [](const auto& info) {
-        return "Paths" + std::to_string(info.index / std::size(kRecentCounts)) + "Count"
-            + (std::string_view(info.param.count) == "n" ? std::string("AsWritten")
-                                                         : CaseName(info.param.count));
-    });
+                         RecentBlockCaseName);
 
 // Seventeen paths under a count of 3: the list keeps the newest fifteen, in
 // the file's order, and the values after them are the file's.

@@ -197,12 +197,16 @@ TEST(PreferencesFormat, AutomaticFlagChoosesBetweenFileAndSystemLanguage)
     EXPECT_EQ(automatic.Langage, 1);
 }
 
-TEST(PreferencesFormat, VersionTwoReadsThroughTheUpdateFlagOnly)
+// Versions 2 and below, 0 and negative ones included, are read through the
+// update flag.
+class PreferencesOldVersion : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(PreferencesOldVersion, ReadsThroughTheUpdateFlagOnly)
 {
     const QStringList lines{
-        "PrefsVersion", "2", "Ref Length", "140.5", "Units", "1", "Langage", "2",
+        "PrefsVersion", GetParam(), "Ref Length", "140.5", "Units", "1", "Langage", "2",
         "Orientation", "2", "Old MW position", "150", "40",
-        "NbrRecents", "1", "/home/bo/Inits/x.txt", "-1",
+        "NbrRecents", "1", "/home/bo/Inits/x.txt", "3",
         "CheckAtStart", "true",
         // What follows belongs to later versions and must be ignored.
         "0", "SkyBackground", "false", "/never.png"};
@@ -217,7 +221,11 @@ TEST(PreferencesFormat, VersionTwoReadsThroughTheUpdateFlagOnly)
     EXPECT_TRUE(rec.Automatic);
     EXPECT_TRUE(rec.SkyBackgroundIsStandard);
     EXPECT_EQ(rec.SkyPictAbsolutePath, "");
+    EXPECT_EQ(rec.IndexDefaultRecent, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, PreferencesOldVersion, ::testing::Values("2", "0", "-1"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(PreferencesFormat, VersionFiveKeepsTheLaterDefaults)
 {
@@ -280,6 +288,52 @@ TEST(PreferencesFormat, SkyLineOtherThanTrueTakesTheNextLineAsPath)
     EXPECT_FALSE(rec.SkyBackgroundIsStandard);
     EXPECT_EQ(rec.SkyPictAbsolutePath, "/pics/mine.png");
 }
+
+struct SkyLinesCase {
+    const char* name;
+    const char* flag;
+    const char* pictureLine; // nullptr: no line between the flag and "Spacecraft"
+    bool standard;
+    const char* path;
+};
+
+class PreferencesSkyLines : public ::testing::TestWithParam<SkyLinesCase> { };
+
+// The sky lines in each form a hand edit leaves, under the true count and a
+// wrong one: the recent paths and every value after the sky are read all
+// the same; a picture path is taken only under a flag other than "true".
+TEST_P(PreferencesSkyLines, CostNoPathAndNoLaterValue)
+{
+    PreferencesRecord written = ChangedRecord();
+    written.SkyBackgroundIsStandard = true;
+    QStringList lines = PreferencesLines(written);
+    const qsizetype flag = lines.indexOf("SkyBackground") + 1;
+    lines[flag] = GetParam().flag;
+    if (GetParam().pictureLine)
+        lines.insert(flag + 1, GetParam().pictureLine);
+    PreferencesRecord expected = written;
+    expected.SkyBackgroundIsStandard = GetParam().standard;
+    expected.SkyPictAbsolutePath = GetParam().path;
+    for (const char* count : {"3", "1", "40"}) {
+        SCOPED_TRACE(count);
+        lines[14] = count;
+        PreferencesRecord rec;
+        ASSERT_TRUE(Parse(lines, rec).ok);
+        ExpectSameRecord(rec, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PreferencesSkyLines,
+    ::testing::Values(
+        SkyLinesCase{"Standard", "true", nullptr, true, ""},
+        SkyLinesCase{"Picture", "false", "/pics/mine.png", false, "/pics/mine.png"},
+        SkyLinesCase{"PictureUnderNo", "no", "/pics/mine.png", false, "/pics/mine.png"},
+        SkyLinesCase{"PictureLineDeleted", "false", nullptr, true, ""},
+        SkyLinesCase{"StandardWrittenYes", "yes", nullptr, true, ""},
+        SkyLinesCase{"StandardWrittenOne", "1", nullptr, true, ""},
+        SkyLinesCase{"PictureLineLeftUnderTrue", "TRUE", "/pics/left over.png", true, ""},
+        SkyLinesCase{"PictureNamedLikeTheNextLabel", "false", "Spacecraft", false, "Spacecraft"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OutOfRangeCase {
     int line;          // 0-based line of kFirstLaunch to replace
@@ -576,21 +630,28 @@ TEST(PreferencesFormat, EveryVersionReadsItsPathsWhateverTheCount)
     }
 }
 
-// Paths that are a whole copy of the lines after them, under a count that
-// points at the copy: the copy is followed by the real lines, which end the
-// file, so the copy is paths.
-TEST(PreferencesFormat, PathsCopyingTheLinesAfterThemStayPaths)
+// Paths that are a whole copy of the lines after them. Under a count that
+// points at no place where the labels stand, the copy is followed by the
+// real lines, which end the file, so the copy is paths. Under the count
+// that points at the copy, the copy is taken for the lines after the paths.
+TEST(PreferencesFormat, PathsCopyingTheLinesAfterThemStayPathsUnlessCountedSo)
 {
     const QStringList plain = PreferencesLines(ChangedRecord());
     PreferencesRecord written = ChangedRecord();
     written.RecentPaths = plain.mid(15 + 3);
     QStringList lines = PreferencesLines(written);
-    for (const char* count : {"0", "1", "nan"}) {
-        SCOPED_TRACE(count);
-        lines[14] = count;
+    PreferencesRecord countedAtTheCopy = written;
+    countedAtTheCopy.RecentPaths.clear();
+    const struct {
+        const char* count;
+        const PreferencesRecord& expected;
+    } cases[] = {{"1", written}, {"nan", written}, {"0", countedAtTheCopy}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        lines[14] = c.count;
         PreferencesRecord rec = FirstLaunchRecord();
         ASSERT_TRUE(Parse(lines, rec).ok);
-        ExpectSameRecord(rec, written);
+        ExpectSameRecord(rec, c.expected);
     }
 }
 

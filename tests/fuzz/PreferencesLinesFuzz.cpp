@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,6 +34,19 @@ bool Usable(const PreferencesRecord& rec)
         && rec.Color3.isValid();
 }
 
+// Every value the file holds is the same in both records.
+bool SameRecord(const PreferencesRecord& a, const PreferencesRecord& b)
+{
+    const auto values = [](const PreferencesRecord& r) {
+        return std::tie(r.PrefVersion, r.Longueur, r.Unit, r.Langage, r.Orientation, r.MWTop,
+                        r.MWLeft, r.RecentPaths, r.IndexDefaultRecent, r.CheckAtStart, r.Automatic,
+                        r.SkyBackgroundIsStandard, r.SkyPictAbsolutePath, r.SpaceCraft, r.Color1,
+                        r.Color2, r.Color3, r.PenVis1, r.PenVis2, r.PenVis3, r.PenSize1, r.PenSize2,
+                        r.PenSize3, r.RotationP2, r.RotationP3, r.DelayToStart);
+    };
+    return values(a) == values(b);
+}
+
 // The file as written with its recent-files count replaced.
 QStringList WithRecentCount(QStringList lines, const QString& count)
 {
@@ -53,6 +68,17 @@ bool HoldsALabel(const QStringList& paths)
     return false;
 }
 
+// Where a file ending among its paths is cut: right under the count, in
+// the middle of the paths and before the last one. Paths that hold no label
+// give the end of the paths no place to stand, so every cut among them is
+// read alike; three of them, each under one of the larger counts in turn,
+// show it without reading the file once per path and count.
+std::array<qsizetype, 3> CutsAmongThePaths(std::int32_t paths)
+{
+    constexpr qsizetype kFirstPath = 15; // 0-based, under the count
+    return {kFirstPath, kFirstPath + paths / 2, kFirstPath + paths - 1};
+}
+
 // The written file reads back as it was written, and is written again the
 // same, with its recent-files count replaced by each count: larger than the
 // paths, smaller, negative or no number at all. A file ending among its
@@ -67,22 +93,28 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
                              QString::number(paths / 2), QString::number(paths - 1),
                              QStringLiteral("-1"), QStringLiteral("-2147483648"),
                              QStringLiteral("nan"), QStringLiteral("abc"), QString()};
-    for (const QString& count : larger) {
-        if (HoldsALabel(rec.RecentPaths))
-            break;
-        for (qsizetype cut = 15; cut < 15 + paths; ++cut) {
+    if (paths > 0 && !HoldsALabel(rec.RecentPaths)) {
+        const auto cuts = CutsAmongThePaths(paths);
+        for (std::size_t i = 0; i < std::size(larger); ++i) {
             PreferencesRecord cutShort;
-            FUZZ_CHECK(!ParsePreferencesLines(WithRecentCount(written, count).mid(0, cut), cutShort, 1).ok);
+            const QStringList cut = WithRecentCount(written, larger[i]).mid(0, cuts[i % cuts.size()]);
+            FUZZ_CHECK(!ParsePreferencesLines(cut, cutShort, 1).ok);
             FUZZ_CHECK(cutShort.RecentPaths.isEmpty());
         }
     }
+    // Read under the count as written, the file is written again the same;
+    // read under any other count, it gives the same record, and so the
+    // same file, without writing it once per count.
+    PreferencesRecord asWritten;
+    FUZZ_CHECK(ParsePreferencesLines(written, asWritten, 1).ok);
+    FUZZ_CHECK(asWritten.RecentPaths == rec.RecentPaths);
+    FUZZ_CHECK(PreferencesLines(asWritten) == written);
     for (const auto& counts : {std::span<const QString>(larger), std::span<const QString>(other)}) {
         for (const QString& count : counts) {
             PreferencesRecord back;
             const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, count), back, 1);
             FUZZ_CHECK(read.ok);
-            FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
-            FUZZ_CHECK(PreferencesLines(back) == written);
+            FUZZ_CHECK(SameRecord(back, asWritten));
         }
     }
 }
