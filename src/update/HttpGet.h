@@ -41,10 +41,12 @@ public:
         Complete,      // the whole body is read
         BodyTooLarge,  // the body is, or is announced, larger than the cap
         HeadTooLarge,  // the status line and fields are larger than the cap
-        Unreadable,    // not an HTTP answer; `detail` quotes what came
+        Unreadable,    // not an HTTP answer; `detail` quotes what came, an ellipsis ending a line cut short
         Encoded,       // the body is compressed or transformed, which was not asked for
         Stalled,       // nothing came for the stall time
         Failed,        // the connection failed or closed early; `detail` says how
+        CertificateRefused, // the server's certificate failed the checks; `detail` says how
+        ProtocolRefused,    // no secure connection could be agreed on; `detail` says why
     };
     struct Callbacks {
         // The final answer's head (interim 1xx answers are passed over);
@@ -81,6 +83,8 @@ private:
     void OnHeadComplete();
     void TakeBody(qint64 count);
     void OnClosed(const QString& why);
+    // How a failed TLS handshake ends the exchange.
+    End HandshakeEnd() const;
     void Finish(End end, const QString& detail = {});
 
     const QUrl m_url;

@@ -58,6 +58,9 @@ UpdateTexts English()
         .StrHeadersTooLarge = "The address %1 answers with a header larger than %2 bytes.",
         .StrNotHttpAnswer = "The address %1 answered \"%2\", which is not an HTTP answer.",
         .StrReadFailed = "The address %1 could not be read: %2.",
+        .StrCertificateRefused = "The address %1 could not be read: the certificate of its server was refused.",
+        .StrProtocolRefused = "The address %1 could not be read: the secure connection protocol of its server "
+                              "was refused.",
         .StrDocTypeRefused = "a document type declaration is not accepted",
         .StrNotAReleaseList = "the document is not a list of releases",
         .StrEmptyDocument = "the document is empty",
@@ -116,6 +119,9 @@ UpdateTexts French()
         .StrHeadersTooLarge = "L'adresse %1 répond avec un en-tête de plus de %2 octets.",
         .StrNotHttpAnswer = "L'adresse %1 a répondu \"%2\", qui n'est pas une réponse HTTP.",
         .StrReadFailed = "L'adresse %1 n'a pas pu être lue : %2.",
+        .StrCertificateRefused = "L'adresse %1 n'a pas pu être lue : le certificat de son serveur a été refusé.",
+        .StrProtocolRefused = "L'adresse %1 n'a pas pu être lue : le protocole de connexion sécurisée de son "
+                              "serveur a été refusé.",
         .StrDocTypeRefused = "une déclaration de type de document n'est pas acceptée",
         .StrNotAReleaseList = "le document n'est pas une liste de versions",
         .StrEmptyDocument = "le document est vide",
@@ -173,6 +179,10 @@ UpdateTexts German()
         .StrHeadersTooLarge = "Die Adresse %1 antwortet mit einem Kopf von mehr als %2 Bytes.",
         .StrNotHttpAnswer = "Die Adresse %1 antwortete \"%2\", was keine HTTP-Antwort ist.",
         .StrReadFailed = "Die Adresse %1 konnte nicht gelesen werden: %2.",
+        .StrCertificateRefused = "Die Adresse %1 konnte nicht gelesen werden: das Zertifikat ihres Servers wurde "
+                                 "abgelehnt.",
+        .StrProtocolRefused = "Die Adresse %1 konnte nicht gelesen werden: das Protokoll der sicheren Verbindung "
+                              "ihres Servers wurde abgelehnt.",
         .StrDocTypeRefused = "eine Dokumenttyp-Deklaration wird nicht angenommen",
         .StrNotAReleaseList = "das Dokument ist keine Liste von Versionen",
         .StrEmptyDocument = "das Dokument ist leer",

@@ -56,6 +56,10 @@ struct UpdateTexts {
     QString StrHeadersTooLarge;
     QString StrNotHttpAnswer;
     QString StrReadFailed;
+    // A secure connection refused (%1 the address): the server's
+    // certificate, or the protocol it offers.
+    QString StrCertificateRefused;
+    QString StrProtocolRefused;
     // Why the update description cannot be read, and where.
     QString StrDocTypeRefused;
     QString StrNotAReleaseList;

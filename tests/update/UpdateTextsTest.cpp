@@ -22,7 +22,8 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
-    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrCertificateRefused,
+    &UpdateTexts::StrProtocolRefused, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
     &UpdateTexts::StrAtLine,
 };
@@ -33,7 +34,8 @@ const QString UpdateTexts::*const kFailureFields[] = {
     &UpdateTexts::StrRedirectUserPart, &UpdateTexts::StrRedirectUnreadable, &UpdateTexts::StrRedirectedNotFound,
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
-    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrDocTypeRefused,
+    &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrCertificateRefused,
+    &UpdateTexts::StrProtocolRefused, &UpdateTexts::StrDocTypeRefused,
     &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed,
     &UpdateTexts::StrAtLine,
 };
