@@ -113,11 +113,13 @@ QList<std::pair<qsizetype, qsizetype>> UserInformationRanges(const QString& text
         qsizetype end = start;
         while (end < text.size() && !EndsAuthority(text[end]))
             ++end;
-        const qsizetype at = end > start ? text.lastIndexOf(u'@', end - 1) : -1;
+        // Only inside the authority, so no text makes this search go back
+        // over the whole of it again and again.
+        const qsizetype at = QStringView(text).sliced(start, end - start).lastIndexOf(u'@');
         if (cut && end == text.size() && end - 1 > start)
             ranges.append({start, end - 1});
-        else if (at >= start)
-            ranges.append({start, at + 1});
+        else if (at >= 0)
+            ranges.append({start, start + at + 1});
         i = qMax(end, i + 1);
     }
     return ranges;

@@ -164,6 +164,9 @@ TEST(NetworkTextTest, UserInformationGoesFromAnyTextAndNothingElseDoes)
         EXPECT_EQ(OneShortLine(c.text).toStdString(), c.shown.toStdString()) << c.text.toStdString();
         EXPECT_EQ(ShownAddressText(c.text).toStdString(), c.shown.toStdString()) << c.text.toStdString();
     }
+    // Many addresses after an "@": each is read on its own.
+    const QString many = "@" + QString("a://b/").repeated(20000) + "c://u:secret@d";
+    EXPECT_EQ(OneShortLine(many, 1000000).size(), many.size() - 9);
     EXPECT_EQ(ShownAddress(QUrl("https://a.example/f?next=https://u:secret@b.example")),
               "https://a.example/f?next=https://b.example");
     EXPECT_EQ(ShownAddress(QUrl("http:\\\\u:s3cretPW@127.0.0.2:18601/x")), "http:127.0.0.2:18601/x");
