@@ -6,18 +6,19 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
-// The word in lines of at most maxWidth pixels, a character (with its
-// marks) never split. Advances are added character by character, to the
-// fraction of a pixel, so a line is measured as long as it is drawn but for
-// kerning.
-QString BrokenWord(const QString& word, const QFontMetricsF& metrics, int maxWidth)
+// Adds the word to `text`, whose last line is `lineWidth` pixels wide so far,
+// breaking it between two characters (a character with its marks never
+// split) wherever the line would pass maxWidth. Advances are added character
+// by character, to the fraction of a pixel, so a line is measured as long as
+// it is drawn but for kerning.
+void AppendBroken(QString& text, qreal& lineWidth, const QString& word, const QFontMetricsF& metrics, int maxWidth)
 {
-    QString broken;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
     qsizetype start = 0;
-    qreal lineWidth = 0;
     while (start < word.size()) {
         qsizetype end = characters.toNextBoundary();
         if (end < 0)
@@ -25,14 +26,42 @@ QString BrokenWord(const QString& word, const QFontMetricsF& metrics, int maxWid
         const QString character = word.sliced(start, end - start);
         const qreal width = metrics.horizontalAdvance(character);
         if (lineWidth > 0 && lineWidth + width > maxWidth) {
-            broken += u'\n';
+            text += u'\n';
             lineWidth = 0;
         }
-        broken += character;
+        text += character;
         lineWidth += width;
         start = end;
     }
-    return broken;
+}
+
+// The line in lines of at most maxWidth pixels: a break after a blank where
+// the next word would pass the width, a word wider than it broken between
+// characters from where the line stands. The blanks stay, at a line's end.
+QString FittedLine(const QString& line, const QFontMetricsF& metrics, int maxWidth)
+{
+    const qreal blank = metrics.horizontalAdvance(u' ');
+    QString fitted;
+    qreal lineWidth = 0;
+    const QStringList words = line.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0) {
+            fitted += u' ';
+            lineWidth += blank;
+        }
+        const qreal width = metrics.horizontalAdvance(words[i]);
+        if (width > maxWidth) {
+            AppendBroken(fitted, lineWidth, words[i], metrics, maxWidth);
+            continue;
+        }
+        if (i > 0 && lineWidth + width > maxWidth) {
+            fitted += u'\n';
+            lineWidth = 0;
+        }
+        fitted += words[i];
+        lineWidth += width;
+    }
+    return fitted;
 }
 
 } // namespace
@@ -41,14 +70,15 @@ QString WithLongWordsBroken(const QString& text, const QFont& font, int maxWidth
 {
     const QFontMetricsF metrics(font);
     QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        QStringList words = line.split(u' ');
-        for (QString& word : words) {
-            if (metrics.horizontalAdvance(word) > maxWidth)
-                word = BrokenWord(word, metrics, maxWidth);
-        }
-        line = words.join(u' ');
-    }
+    const bool anyTooWide = std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+        const QStringList words = line.split(u' ');
+        return std::any_of(words.cbegin(), words.cend(),
+                           [&](const QString& word) { return metrics.horizontalAdvance(word) > maxWidth; });
+    });
+    if (!anyTooWide)
+        return text;
+    for (QString& line : lines)
+        line = FittedLine(line, metrics, maxWidth);
     return lines.join(u'\n');
 }
 
@@ -69,7 +99,8 @@ void FittingMessageBox::showEvent(QShowEvent* event)
     // Every line is now at most as wide as the room, and QMessageBox would
     // fit the box to the widest when it lays it out again (at this setText
     // and at each layout request): the label asks for the room, so the box
-    // keeps the width it gives a long text.
+    // keeps the width it gives a long text. Asking for it is also what makes
+    // QMessageBox leave the label unwrapped, so the lines are laid out here.
     label->setMinimumWidth(room);
     setText(fitting);
 }

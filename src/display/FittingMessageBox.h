@@ -7,8 +7,11 @@ class QFont;
 
 // A message box wraps its text at blanks only, so a word wider than the box
 // (an address, a server's message without blanks) would be cut off at its
-// edge. Such a word is broken into lines of at most maxWidth pixels,
-// between two characters; nothing is dropped and the rest is left as it is.
+// edge. A text with such a word is laid out in lines of at most maxWidth
+// pixels: breaks added after blanks, and inside a word too wide between two
+// characters, so it reads whole whether or not the label wraps it again.
+// Nothing is dropped or replaced; a text without such a word is left as it
+// is.
 QString WithLongWordsBroken(const QString& text, const QFont& font, int maxWidth);
 
 // A message box whose text never runs past its edge: once the box has taken

@@ -121,6 +121,12 @@ private:
         case HttpGet::End::Stalled:
             Answer(NoAnswer());
             return;
+        case HttpGet::End::CertificateRefused:
+            Answer(Failure(texts.StrCertificateRefused.arg(address)));
+            return;
+        case HttpGet::End::ProtocolRefused:
+            Answer(Failure(texts.StrProtocolRefused.arg(address)));
+            return;
         case HttpGet::End::Failed:
             break;
         }

@@ -16,6 +16,9 @@ constexpr qint64 kSocketBuffer = 64 * 1024;
 // A chunk's size line, extensions and all.
 constexpr qint64 kMaxChunkLine = 1024;
 
+// What a message quotes of a line of the answer.
+constexpr qsizetype kMaxQuote = 200;
+
 constexpr int kDefaultHttpPort = 80;
 constexpr int kDefaultHttpsPort = 443;
 
@@ -50,6 +53,16 @@ QByteArray RequestTarget(const QUrl& url)
 QString TlsNoticeText()
 {
     return QSslSocket::tr("The TLS/SSL connection has been closed");
+}
+
+// A line of the answer as quoted: its start, with an ellipsis when it goes
+// on, so a reader of the quote knows the rest is missing.
+QString Quoted(const QByteArray& line, bool goesOn = false)
+{
+    QString quote = QString::fromLatin1(line.left(kMaxQuote));
+    if (goesOn || line.size() > kMaxQuote)
+        quote += QChar(0x2026);
+    return quote;
 }
 
 } // namespace
@@ -95,6 +108,10 @@ void HttpGet::Start()
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpGet::ReadAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { OnClosed(m_socket->errorString()); });
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::SslHandshakeFailedError) {
+            Finish(HandshakeEnd(), m_socket->errorString());
+            return;
+        }
         if (error != QAbstractSocket::RemoteHostClosedError) {
             Finish(End::Failed, m_socket->errorString());
             return;
@@ -113,6 +130,15 @@ void HttpGet::Start()
         connect(m_socket, &QTcpSocket::connected, this, send);
         m_socket->connectToHost(host, port);
     }
+}
+
+HttpGet::End HttpGet::HandshakeEnd() const
+{
+    // A certificate that fails the checks is named as such; any other
+    // handshake failure is the protocol (version, ciphers) refused by one
+    // side or the other.
+    const auto* ssl = qobject_cast<const QSslSocket*>(m_socket);
+    return ssl && !ssl->sslHandshakeErrors().isEmpty() ? End::CertificateRefused : End::ProtocolRefused;
 }
 
 void HttpGet::Stop()
@@ -179,7 +205,7 @@ qint64 HttpGet::NextLine(QByteArray& line, qint64 room, End tooLong)
     const qsizetype end = m_pending.indexOf('\n', m_pos);
     const qint64 length = (end < 0 ? m_pending.size() : end + 1) - m_pos;
     if (length > room) {
-        Finish(tooLong, QString::fromLatin1(m_pending.mid(m_pos, qMin<qint64>(length, 200))));
+        Finish(tooLong, Quoted(m_pending.mid(m_pos, qMin<qint64>(length, kMaxQuote)), true));
         return -1;
     }
     if (end < 0)
@@ -235,7 +261,7 @@ void HttpGet::Consume()
             const QByteArray size = (extension < 0 ? line : line.left(extension)).trimmed();
             m_chunkLeft = size.toLongLong(&ok, 16);
             if (!ok || m_chunkLeft < 0 || size.startsWith('-') || size.startsWith('+')) {
-                Finish(End::Unreadable, QString::fromLatin1(line.left(200)));
+                Finish(End::Unreadable, Quoted(line));
                 return;
             }
             if (m_chunkLeft > m_maxBytes - m_body.size()) {
@@ -294,7 +320,7 @@ bool HttpGet::OnFieldLine(const QByteArray& line)
     if (line.startsWith(' ') || line.startsWith('\t')) {
         // A field folded onto the next line.
         if (m_head.fields.isEmpty()) {
-            Finish(End::Unreadable, QString::fromLatin1(line.left(200)));
+            Finish(End::Unreadable, Quoted(line));
             return false;
         }
         m_head.fields.last().second += ' ' + line.trimmed();
@@ -303,7 +329,7 @@ bool HttpGet::OnFieldLine(const QByteArray& line)
     const qsizetype colon = line.indexOf(':');
     const QByteArray name = colon > 0 ? line.left(colon).toLower() : QByteArray();
     if (name.isEmpty() || name.contains(' ') || name.contains('\t')) {
-        Finish(End::Unreadable, QString::fromLatin1(line.left(200)));
+        Finish(End::Unreadable, Quoted(line));
         return false;
     }
     m_head.fields.append({name, line.mid(colon + 1).trimmed()});

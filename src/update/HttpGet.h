@@ -32,12 +32,14 @@ public:
         Complete,      // the whole body is read
         BodyTooLarge,  // the body is, or is announced, larger than the cap
         HeadTooLarge,  // the status line and fields are larger than the cap
-        Unreadable,    // not an HTTP answer; `detail` quotes what came
+        Unreadable,    // not an HTTP answer; `detail` quotes what came, an ellipsis ending a line cut short
         Unframed,      // where the body ends cannot be told; `detail` quotes the fields
         Coded,         // a transfer coding that is not read; `detail` names it
         Encoded,       // the body is compressed or transformed, which was not asked for
         Stalled,       // nothing came for the stall time
         Failed,        // the connection failed or closed early; `detail` says how
+        CertificateRefused, // the server's certificate failed the checks; `detail` says how
+        ProtocolRefused,    // no secure connection could be agreed on; `detail` says why
     };
     struct Callbacks {
         // The final answer's head (interim 1xx answers are passed over);
@@ -77,6 +79,8 @@ private:
     // Whether the connection ended as a body that runs to the close may:
     // not reset, and over TLS closed by the server's own notice.
     bool ClosedCleanly() const;
+    // How a failed TLS handshake ends the exchange.
+    End HandshakeEnd() const;
     void Finish(End end, const QString& detail = {});
 
     const QUrl m_url;

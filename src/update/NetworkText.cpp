@@ -1,5 +1,7 @@
 #include "update/NetworkText.h"
 
+#include "update/UserInformation.h"
+
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -98,7 +100,9 @@ QString CutShort(const QString& line, int maxLength)
 
 QString OneShortLine(const QString& text, int maxLength)
 {
-    return CutShort(Cleaned(text, maxLength), maxLength);
+    // User information is left out of the whole text first, so the cut
+    // can never leave a part of it that no longer reads as such.
+    return CutShort(Cleaned(WithoutUserInformation(text), maxLength), maxLength);
 }
 
 QString ShownAddress(const QUrl& url)
@@ -108,19 +112,7 @@ QString ShownAddress(const QUrl& url)
 
 QString ShownAddressText(const QString& text)
 {
-    QString shown = text;
-    // Every "//" may start an authority: what lies between it and the last
-    // "@" before the path, query or fragment is user information, and goes.
-    for (qsizetype from = 0; (from = shown.indexOf(QStringLiteral("//"), from)) >= 0;) {
-        from += 2;
-        qsizetype end = from;
-        while (end < shown.size() && !QStringLiteral("/?#").contains(shown[end]))
-            ++end;
-        const qsizetype at = shown.lastIndexOf(u'@', end - 1);
-        if (at >= from)
-            shown.remove(from, at + 1 - from);
-    }
-    return OneShortLine(shown, kMaxExcerptLength);
+    return OneShortLine(text, kMaxExcerptLength);
 }
 
 QString ShownHost(const QUrl& url)

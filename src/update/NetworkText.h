@@ -8,7 +8,9 @@
 // control characters and line or paragraph separators turn into blanks,
 // every format character (bidirectional controls and marks, joiners, tags)
 // is dropped so nothing invisible can turn the program's own words around or
-// hide in the log, a letter keeps at most a few combining marks, and a text
+// hide in the log, whatever a browser would read as the user information
+// of an address is left out (a user name or password is a secret even when a
+// server sent it), a letter keeps at most a few combining marks, and a text
 // too long is cut with an ellipsis, never inside a character with its marks
 // nor inside a number such as a version.
 
@@ -23,12 +25,10 @@ constexpr int kMaxExcerptLength = 100;
 QString OneShortLine(const QString& text, int maxLength = kMaxNetworkTextLength);
 
 // An address as shown: fully percent-encoded, so it reads as what it is,
-// and without its user information: a user name or password is a secret
-// even when a server sent it.
+// and without its user information.
 QString ShownAddress(const QUrl& url);
 // Text meant as an address that may not parse, as shown: as it came, cut to
-// an excerpt, with whatever stands where an address keeps its user
-// information (between "//" and an "@" before the path) left out.
+// an excerpt.
 QString ShownAddressText(const QString& text);
 // A host name as shown: in its ASCII form.
 QString ShownHost(const QUrl& url);

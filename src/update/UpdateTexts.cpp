@@ -60,6 +60,9 @@ UpdateTexts English()
         .StrReadFailed = "The address %1 could not be read: %2.",
         .StrUnframedAnswer = "The address %1 answered with \"%2\", which leaves unclear where the answer ends.",
         .StrUnreadCoding = "The address %1 answered in the transfer coding \"%2\", which the updater does not read.",
+        .StrCertificateRefused = "The address %1 could not be read: the certificate of its server was refused.",
+        .StrProtocolRefused = "The address %1 could not be read: the secure connection protocol of its server "
+                              "was refused.",
         .StrDocTypeRefused = "a document type declaration is not accepted",
         .StrNotAReleaseList = "the document is not a list of releases",
         .StrEmptyDocument = "the document is empty",
@@ -121,6 +124,9 @@ UpdateTexts French()
         .StrUnframedAnswer = "L'adresse %1 a répondu avec \"%2\", qui laisse incertaine la fin de la réponse.",
         .StrUnreadCoding = "L'adresse %1 a répondu dans le codage de transfert \"%2\", que le programme de mise à "
                            "jour ne lit pas.",
+        .StrCertificateRefused = "L'adresse %1 n'a pas pu être lue : le certificat de son serveur a été refusé.",
+        .StrProtocolRefused = "L'adresse %1 n'a pas pu être lue : le protocole de connexion sécurisée de son "
+                              "serveur a été refusé.",
         .StrDocTypeRefused = "une déclaration de type de document n'est pas acceptée",
         .StrNotAReleaseList = "le document n'est pas une liste de versions",
         .StrEmptyDocument = "le document est vide",
@@ -181,6 +187,10 @@ UpdateTexts German()
         .StrUnframedAnswer = "Die Adresse %1 antwortete mit \"%2\", womit offen bleibt, wo die Antwort endet.",
         .StrUnreadCoding = "Die Adresse %1 antwortete in der Übertragungskodierung \"%2\", die das "
                            "Update-Programm nicht liest.",
+        .StrCertificateRefused = "Die Adresse %1 konnte nicht gelesen werden: das Zertifikat ihres Servers wurde "
+                                 "abgelehnt.",
+        .StrProtocolRefused = "Die Adresse %1 konnte nicht gelesen werden: das Protokoll der sicheren Verbindung "
+                              "ihres Servers wurde abgelehnt.",
         .StrDocTypeRefused = "eine Dokumenttyp-Deklaration wird nicht angenommen",
         .StrNotAReleaseList = "das Dokument ist keine Liste von Versionen",
         .StrEmptyDocument = "das Dokument ist leer",

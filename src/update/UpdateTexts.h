@@ -60,6 +60,10 @@ struct UpdateTexts {
     QString StrReadFailed;
     QString StrUnframedAnswer;
     QString StrUnreadCoding;
+    // A secure connection refused (%1 the address): the server's
+    // certificate, or the protocol it offers.
+    QString StrCertificateRefused;
+    QString StrProtocolRefused;
     // Why the update description cannot be read, and where.
     QString StrDocTypeRefused;
     QString StrNotAReleaseList;

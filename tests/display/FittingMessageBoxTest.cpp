@@ -20,6 +20,7 @@ struct ShownBox {
     int labelWidth = 0;
     int boxWidth = 0;
     int widestWord = 0;
+    int widestLine = 0;
 };
 
 // Shows `text` in the program's own message box and closes the box once it
@@ -42,6 +43,11 @@ std::optional<ShownBox> ShowMessage(const QString& text)
         ShownBox seen{label->text(), label->contentsRect().width(), box->width(), 0};
         for (const QString& word : seen.text.split(QRegularExpression(QStringLiteral("\\s+"))))
             seen.widestWord = qMax(seen.widestWord, label->fontMetrics().horizontalAdvance(word));
+        // A label that does not wrap shows each line whole or cut at its edge.
+        if (!label->wordWrap()) {
+            for (const QString& line : seen.text.split(u'\n'))
+                seen.widestLine = qMax(seen.widestLine, label->fontMetrics().horizontalAdvance(line.trimmed()));
+        }
         shown = seen;
         box->accept();
     });
@@ -78,7 +84,7 @@ QList<qsizetype> AddedBreaks(const QString& text, const QString& shown)
 // first plane: the box keeps the width QMessageBox gives a long text (half
 // the screen, 500 pixels at most) and shows every character, no word wider
 // than its text, no line broken between a letter and its marks nor inside
-// a character.
+// a character. A sentence around such a word is shown whole too.
 TEST(FittingMessageBoxTest, AMessageBoxShowsAllOfALongWordWithinItsWidth)
 {
     const QString bold = QString::fromUtf8("\xF0\x9D\x90\x80"); // a bold A, two UTF-16 units
@@ -89,6 +95,8 @@ TEST(FittingMessageBoxTest, AMessageBoxShowsAllOfALongWordWithinItsWidth)
         QString("e\u0301").repeated(300),
         QString("a\u0301\u0308\u0323").repeated(150),
         bold.repeated(200),
+        "The address http://127.0.0.1:18601/feed.xml answered \"5;" + QString(97, u'e')
+            + "\u2026\", which is not an HTTP answer.",
     };
     const int boxWidth = qMin(QApplication::primaryScreen()->availableGeometry().width() / 2, 500);
     for (const QString& text : cases) {
@@ -96,6 +104,7 @@ TEST(FittingMessageBoxTest, AMessageBoxShowsAllOfALongWordWithinItsWidth)
         const std::optional<ShownBox> shown = ShowMessage(text);
         ASSERT_TRUE(shown);
         EXPECT_LE(shown->widestWord, shown->labelWidth);
+        EXPECT_LE(shown->widestLine, shown->labelWidth);
         EXPECT_EQ(shown->boxWidth, boxWidth);
         EXPECT_EQ(WithoutLineBreaks(shown->text), WithoutLineBreaks(text));
         const QList<qsizetype> breaks = AddedBreaks(text, shown->text);

@@ -104,6 +104,20 @@ TEST_F(EventLogTest, LogLinesLoseBidirectionalControlsAndKeepCharactersWhole)
     }
 }
 
+// Neither the system log nor the window shows a user name or password,
+// whatever wrote the line: a feed's text, or a failure naming a server's.
+TEST_F(EventLogTest, LogLinesLeaveOutUserInformation)
+{
+    FeedRelease item;
+    item.title = "Orbivelle 1.1, see http:\\\\reader:s3cretPW@a.example/notes";
+    updater.Event_didFindValidUpdate(item);
+    UpdaterLog("updaterDidFailToCheck: The address answered \"HTTP/1.1 999 https:u:s3cretPW@a.example/x\"");
+    EXPECT_EQ(NewRows(), (QStringList{"didFindValidUpdate", "Title: Orbivelle 1.1, see http:\\\\a.example/notes",
+                                      "Version: ", "DSA Signature: ",
+                                      "updaterDidFailToCheck: The address answered \"HTTP/1.1 999 https:a.example/x\""}));
+    EXPECT_EQ(systemLog, NewRows());
+}
+
 // The window keeps the newest lines only, so a long run or a flood of lines
 // cannot grow it without end; the system log gets every line.
 TEST_F(EventLogTest, TheListKeepsTheNewestLinesOnly)

@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "RefusingTlsServers.h"
 #include "support/ScopedLanguage.h"
 
 #include "i18n/RadudBasic.h"
@@ -569,6 +570,111 @@ TEST_F(FeedFetchTest, EveryOddAnswerIsNamedWithoutAWarning)
     QTest::qWait(100);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+// Whatever a browser would read as user information stays out of every
+// server text the user reads, in a redirect however its slashes are
+// written, a field line that does not parse, a status line or its reason,
+// or a line cut short.
+TEST_F(FeedFetchTest, NoServerTextShowsUserInformation)
+{
+    const QString moved = server.Url("/moved.xml").toString();
+    const QByteArray port = server.Port();
+    const auto redirect = [](const QByteArray& location) {
+        return LocalHttpServer::Answer{.status = 302, .headers = "Location: " + location + "\r\n"};
+    };
+    const auto chunked = [](const QByteArray& sizeLine) {
+        return LocalHttpServer::Answer{.body = sizeLine + "\r\nhello\r\n0\r\n\r\n",
+                                       .headers = "Transfer-Encoding: chunked\r\n",
+                                       .announceLength = false};
+    };
+    const QString unreadable = "The address " + moved + " redirects to \"%1\", which is not a readable address.";
+    const QString notHttp = "The address " + moved + " answered \"%1\", which is not an HTTP answer.";
+    const struct {
+        const char* name;
+        LocalHttpServer::Answer answer;
+        QString shown;
+    } cases[] = {
+        {"backslashes and an open bracket", redirect("http:\\\\u:s3cretPW@[::1"), unreadable.arg("http:\\\\[::1")},
+        {"slash and backslash", redirect("http:/\\u:s3cretPW@127.0.0.2:18601/x"),
+         unreadable.arg("http:/\\127.0.0.2:18601/x")},
+        {"backslash and slash", redirect("http:\\/u:s3cretPW@127.0.0.2:18601/x"),
+         unreadable.arg("http:\\/127.0.0.2:18601/x")},
+        {"two backslashes", redirect("http:\\\\u:s3cretPW@127.0.0.2:18601/x"),
+         unreadable.arg("http:\\\\127.0.0.2:18601/x")},
+        {"no slash", redirect("https:u:secret@host"), unreadable.arg("https:host")},
+        {"a scheme's slashes in a query", redirect("/x?next=https:\\\\u:secret@host/"),
+         "The address " + moved + " redirects to " + server.Url("/x?next=https:host/").toString()
+             + ", which was not found."},
+        {"a blank before the colon",
+         {.status = 302, .headers = "Location : https://u:secret@127.0.0.1:" + port + "/x\r\n"},
+         notHttp.arg("Location : https://127.0.0.1:" + port + "/x")},
+        {"a status line", {.status = 999, .reason = "https://u:secret@127.0.0.1/x"},
+         notHttp.arg("HTTP/1.1 999 https://127.0.0.1/x")},
+        {"a reason", {.status = 500, .reason = "see https://u:secret@127.0.0.1/x"},
+         "The server answered with the status 500 see https://127.0.0.1/x."},
+        {"a chunk line cut inside its user information",
+         chunked("5;ext=https://u:" + QByteArray(2000, 'p') + "@127.0.0.1/x"), notHttp.arg("5;ext=https://\u2026")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answers["/moved.xml"] = c.answer;
+        const FeedReply reply = Fetch(server.Url("/moved.xml"));
+        EXPECT_EQ(reply.errorText.toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(reply.errorText.contains("secret", Qt::CaseInsensitive));
+        EXPECT_FALSE(reply.errorText.contains("ppp"));
+    }
+}
+
+// A chunk size line far longer than any: the message quotes its start and
+// says it goes on.
+TEST_F(FeedFetchTest, ALineTooLongIsQuotedByItsStart)
+{
+    server.answers["/feed.xml"] = {.body = "5;" + QByteArray(2000, 'e') + "\r\nhello\r\n0\r\n\r\n",
+                                   .headers = "Transfer-Encoding: chunked\r\n",
+                                   .announceLength = false};
+    EXPECT_EQ(Fetch(server.Url("/feed.xml")).errorText.toStdString(),
+              ("The address " + server.Url("/feed.xml").toString() + " answered \"5;" + QString(97, u'e')
+               + "\u2026\", which is not an HTTP answer.")
+                  .toStdString());
+}
+
+// A secure connection refused, for the server's certificate (one nothing
+// trusts, as one of too weak a key) or for the protocol it speaks, is told
+// in the user's language, never in the TLS library's own words.
+TEST_F(FeedFetchTest, ARefusedSecureConnectionIsToldInTheUsersLanguage)
+{
+    UntrustedCertificateServer untrusted;
+    FirstBytesServer oldProtocol(FirstBytesServer::Alert(FirstBytesServer::kProtocolVersion));
+    FirstBytesServer noCommonCipher(FirstBytesServer::Alert(FirstBytesServer::kHandshakeFailure));
+    const QString certificate[] = {
+        "The address %1 could not be read: the certificate of its server was refused.",
+        "L'adresse %1 n'a pas pu être lue : le certificat de son serveur a été refusé.",
+        "Die Adresse %1 konnte nicht gelesen werden: das Zertifikat ihres Servers wurde abgelehnt.",
+    };
+    const QString protocol[] = {
+        "The address %1 could not be read: the secure connection protocol of its server was refused.",
+        "L'adresse %1 n'a pas pu être lue : le protocole de connexion sécurisée de son serveur a été refusé.",
+        "Die Adresse %1 konnte nicht gelesen werden: das Protokoll der sicheren Verbindung ihres Servers wurde "
+        "abgelehnt.",
+    };
+    for (int langage = 0; langage < 3; ++langage) {
+        SCOPED_TRACE(langage);
+        UseLanguage(langage);
+        const struct {
+            QUrl url;
+            QString shown;
+        } cases[] = {
+            {untrusted.Url(), certificate[langage].arg(untrusted.Url().toString())},
+            {oldProtocol.Url(), protocol[langage].arg(oldProtocol.Url().toString())},
+            {noCommonCipher.Url(), protocol[langage].arg(noCommonCipher.Url().toString())},
+        };
+        for (const auto& c : cases) {
+            const FeedReply reply = Fetch(c.url);
+            EXPECT_EQ(reply.kind, FeedReply::Kind::Failed);
+            EXPECT_EQ(reply.errorText.toStdString(), c.shown.toStdString());
+        }
+    }
 }
 
 // Two ways for a server to keep a header going: header lines, or interim

@@ -106,12 +106,70 @@ TEST(NetworkTextTest, AddressesAreShownWithoutTheirUserInformation)
         {"https://u:se@cr@et@a.example:99999/f@x", "https://a.example:99999/f@x"},
         {"//u:secret@a.example", "//a.example"},
         {"https://a.example/f?next=//u:secret@b.example#x", "https://a.example/f?next=//b.example#x"},
-        {"https:///x@y", "https:///x@y"},
+        // A browser reads "x" as the user name here: any number of slashes.
+        {"https:///x@y", "https:///y"},
         {"not an address: a@b", "not an address: a@b"},
         {"https://u:secret@" + QString(300, u'a'), "https://" + QString(91, u'a') + u'\u2026'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownAddressText(c.text), c.shown) << c.text.toStdString();
+}
+
+// Whatever a browser would read as the user information of an address
+// goes from every text quoted, wherever the address stands in it and however
+// its slashes are written; what no browser would read so stays.
+TEST(NetworkTextTest, UserInformationGoesFromAnyTextAndNothingElseDoes)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"http:\\\\u:s3cretPW@[::1", "http:\\\\[::1"},
+        {"http:/\\u:s3cretPW@127.0.0.2:18601/x", "http:/\\127.0.0.2:18601/x"},
+        {"http:\\/u:s3cretPW@127.0.0.2:18601/x", "http:\\/127.0.0.2:18601/x"},
+        {"http:\\\\u:s3cretPW@127.0.0.2:18601/x", "http:\\\\127.0.0.2:18601/x"},
+        {"https:u:secret@host", "https:host"},
+        {"HTTPS:u:secret@host/x", "HTTPS:host/x"},
+        {"wss:/u:secret@host", "wss:/host"},
+        {"Location : https://u:secret@127.0.0.1:8080/x", "Location : https://127.0.0.1:8080/x"},
+        {"HTTP/1.1 999 https://u:secret@127.0.0.1/x", "HTTP/1.1 999 https://127.0.0.1/x"},
+        {"moved to http://u:secret@a.example and more", "moved to http://a.example and more"},
+        // Relative to the scheme, and in a query.
+        {"\\\\u:secret@host/x", "\\\\host/x"},
+        {"/\\u:secret@host", "/\\host"},
+        {"https://a.example/f?next=https:\\\\u:secret@b.example", "https://a.example/f?next=https:\\\\b.example"},
+        {"foo://u:secret@host/x", "foo://host/x"},
+        // A blank, a tab or line break, or an invisible character inside.
+        {"https://u:my secret@host/x", "https://host/x"},
+        {"https:/\n/u:secret@host", "https:/ /host"},
+        {"https:/\u200B/u:secret@host", "https://host"},
+        {"ht\ttps:u:secret@host", "ht tps:host"},
+        {"https://u:secret\r\n@host", "https://host"},
+        // A text cut inside an address: what may be user information goes.
+        {"5;ext=https://u:secretsecret\u2026", "5;ext=https://\u2026"},
+        {"5;ext=https://u:se@cr\u2026", "5;ext=https://\u2026"},
+        // Nothing a browser reads as user information.
+        {"mailto:someone@example.com", "mailto:someone@example.com"},
+        {"news:1234@example.com", "news:1234@example.com"},
+        {"xhttps:u@h", "xhttps:u@h"},
+        {"Error: write to a@b.example", "Error: write to a@b.example"},
+        {"http: a@b", "http: a@b"},
+        {"12:30 a@b", "12:30 a@b"},
+        {"C:\\Users\\bob@home", "C:\\Users\\bob@home"},
+        {"https://a.example/path@x?q=a@b#c@d", "https://a.example/path@x?q=a@b#c@d"},
+        {"see https://a.example/ or a@b.example", "see https://a.example/ or a@b.example"},
+        {"1/2 and a@b", "1/2 and a@b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OneShortLine(c.text).toStdString(), c.shown.toStdString()) << c.text.toStdString();
+        EXPECT_EQ(ShownAddressText(c.text).toStdString(), c.shown.toStdString()) << c.text.toStdString();
+    }
+    // Many addresses after an "@": each is read on its own.
+    const QString many = "@" + QString("a://b/").repeated(20000) + "c://u:secret@d";
+    EXPECT_EQ(OneShortLine(many, 1000000).size(), many.size() - 9);
+    EXPECT_EQ(ShownAddress(QUrl("https://a.example/f?next=https://u:secret@b.example")),
+              "https://a.example/f?next=https://b.example");
+    EXPECT_EQ(ShownAddress(QUrl("http:\\\\u:s3cretPW@127.0.0.2:18601/x")), "http:127.0.0.2:18601/x");
 }
 
 } // namespace

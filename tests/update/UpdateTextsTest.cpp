@@ -23,8 +23,9 @@ const QString UpdateTexts::*const kFields[] = {
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
     &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrUnframedAnswer,
-    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList,
-    &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
+    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrCertificateRefused, &UpdateTexts::StrProtocolRefused,
+    &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument,
+    &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
 };
 
 // The failure texts, which take what they name as %1 (and %2).
@@ -34,8 +35,9 @@ const QString UpdateTexts::*const kFailureFields[] = {
     &UpdateTexts::StrRedirectLoop, &UpdateTexts::StrTooManyRedirects, &UpdateTexts::StrTooLarge,
     &UpdateTexts::StrServerStatus, &UpdateTexts::StrDecompressionFailed, &UpdateTexts::StrHeadersTooLarge,
     &UpdateTexts::StrNotHttpAnswer, &UpdateTexts::StrReadFailed, &UpdateTexts::StrUnframedAnswer,
-    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList,
-    &UpdateTexts::StrEmptyDocument, &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
+    &UpdateTexts::StrUnreadCoding, &UpdateTexts::StrCertificateRefused, &UpdateTexts::StrProtocolRefused,
+    &UpdateTexts::StrDocTypeRefused, &UpdateTexts::StrNotAReleaseList, &UpdateTexts::StrEmptyDocument,
+    &UpdateTexts::StrNotWellFormed, &UpdateTexts::StrAtLine,
 };
 
 static_assert(sizeof(UpdateTexts) == std::size(kFields) * sizeof(QString),
