@@ -88,6 +88,9 @@ bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show && KeepsItsSize(*widget))
             Watch(*widget);
         window = widget->isWindow() ? widget->windowHandle() : nullptr;
+        // Once a modal window has gone, full screen owed comes back.
+        if (event->type() == QEvent::Hide && widget->isWindow() && !m_fullScreenOwed.empty())
+            QMetaObject::invokeMethod(this, [this] { GiveFullScreenBack(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Hide && window) {
             // Hidden, the window is asked nothing more: its bound comes back.
             if (Answers* answers = Find(window); answers && answers->widget == widget) {
@@ -284,9 +287,22 @@ void KeptWindowSize::Release(QWindow& window, Answers& answers)
         Qt::QueuedConnection);
     // Full screen back to the windows the compositor took it from for this one.
     for (const auto& [lost, at] : m_fullScreenLost) {
-        if (lost && lost != &window && at >= filledAt - kHandOverMs && lost->isVisible()
-            && !(lost->windowStates() & Qt::WindowFullScreen))
-            lost->setWindowStates((lost->windowStates() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | Qt::WindowFullScreen);
+        if (lost && lost != &window && at >= filledAt - kHandOverMs)
+            m_fullScreenOwed.emplace_back(lost);
     }
     std::erase_if(m_fullScreenLost, [&](const auto& loss) { return !loss.first || loss.second >= filledAt - kHandOverMs; });
+    GiveFullScreenBack();
+}
+
+// A compositor gives the keyboard to a window made full screen (sway): while
+// a modal window blocks it, the keys would go where nothing answers them.
+// So full screen comes back once no modal window is open.
+void KeptWindowSize::GiveFullScreenBack()
+{
+    if (QGuiApplication::modalWindow())
+        return;
+    for (const QPointer<QWindow>& owed : std::exchange(m_fullScreenOwed, {})) {
+        if (owed && owed->isVisible() && !(owed->windowStates() & Qt::WindowFullScreen))
+            owed->setWindowStates((owed->windowStates() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | Qt::WindowFullScreen);
+    }
 }

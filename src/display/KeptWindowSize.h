@@ -26,7 +26,8 @@ class QWindow;
 // is always obeyed); when the window is reported filling the screen, the
 // widget lets its bound go until the state it hands straight back is
 // reported normal again, and any window the compositor took full screen
-// from meanwhile (sway keeps one per screen) gets it back. Meanwhile the
+// from meanwhile (sway keeps one per screen) gets it back, once no modal
+// window is open (the keyboard goes with full screen). Meanwhile the
 // window draws nothing, since the compositor, with its own keys pressed in
 // quick turns, may configure a screen-filling state that no size fits. A tool window
 // (the time window) asked to minimise is hidden instead, so the command that
@@ -84,10 +85,13 @@ private:
     void ThawWhenSilent(QWindow& window, Answers& answers);
     void Thaw(Answers& answers);
     void Release(QWindow& window, Answers& answers);
+    void GiveFullScreenBack();
 
     std::unordered_map<const QWindow*, Answers> m_windows;
     // Top-level windows whose full screen the window system took, and when.
     std::vector<std::pair<QPointer<QWindow>, qint64>> m_fullScreenLost;
+    // Windows to be made full screen again once no modal window is open.
+    std::vector<QPointer<QWindow>> m_fullScreenOwed;
     QElapsedTimer m_clock;
     bool m_wayland = false;
 };
