@@ -9,8 +9,10 @@
 # Last, weston runs on a virtual X server (Xvfb), so that keys sent with
 # xdotool reach its own bindings: it maximises, fills the screen with and
 # maximises again the time window, the About box and a message box in turn
-# while the run repaints; fails when the program dies, prints anything on
-# stderr (a protocol error), or a window is not back at its size.
+# while the run repaints, then gives and takes the two states in quick turns
+# (down to back to back, faster than a state is handed back); fails when the
+# program dies, prints anything on stderr (a protocol error), or a window is
+# not back at its size.
 # Needs a built run_cost (build/tools/runmodel_demo/run_cost); no display.
 set -euo pipefail
 
@@ -94,7 +96,8 @@ wait_for_socket() {
 }
 
 # The compositor's own key bindings (the modifier is Super): each window is
-# maximised, made full screen, then maximised again a second time.
+# maximised, made full screen, then maximised again a second time, then the
+# quick turns.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 for _ in $(seq 50); do
@@ -110,7 +113,7 @@ PIDS+=($!)
 wait_for_socket "$KEYS_SOCKET" "${PIDS[-1]}"
 # Keys go to the X window under the pointer: weston's, which fills the screen.
 xdotool mousemove 1919 1079
-WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 7 >"$WORK/out" 2>"$WORK/err" &
+WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 14 >"$WORK/out" 2>"$WORK/err" &
 RUN_PID=$!
 PIDS+=($RUN_PID)
 for window in "time window" "About box" "message box"; do
@@ -123,6 +126,21 @@ for window in "time window" "About box" "message box"; do
     for key in super+shift+m super+shift+f super+shift+m; do
         sleep 1.5
         xdotool key "$key"
+    done
+    # Then in quick turns, faster than the program hands a state back: each
+    # turn is a gap in seconds (0: back to back) and the keys.
+    for turn in "0.2 m f m f m f" "0.1 f m f m f m" "0.05 m f m f m f" "0 m f m f m f" "0 f m f m"; do
+        sleep 0.6
+        read -r gap keys <<<"$turn"
+        if [ "$gap" = 0 ]; then
+            # shellcheck disable=SC2086 # one key a word
+            xdotool key $(printf 'super+shift+%s ' $keys)
+        else
+            for key in $keys; do
+                xdotool key "super+shift+$key"
+                sleep "$gap"
+            done
+        fi
     done
 done
 run_status=0

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr QSize kUnbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 // screen with another, the loss reported first: a loss this close before
 // counts as one to the window that filled the screen.
 constexpr qint64 kHandOverMs = 1000;
+// Longer than a compositor takes to answer a request or to repeat a key.
+constexpr int kAnswerMs = 300;
 
 // A tool window (the time window) is one the program shows and hides by a
 // command: minimised, it is hidden, so that the command brings it back. A
@@ -73,18 +77,27 @@ bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
         // reports a state: the program's own requests reach the widget alone.
         if (event->type() == QEvent::WindowStateChange) {
             NoteFullScreen(*window, static_cast<QWindowStateChangeEvent*>(event)->oldState());
-            if (Find(window))
+            if (Find(window)) {
                 StateReported(*window);
+                // A state reported again unchanged is not signalled.
+                StateChanged(*window);
+            }
         }
     } else if (watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && KeepsItsSize(*widget))
             Watch(*widget);
         window = widget->isWindow() ? widget->windowHandle() : nullptr;
+        // Once a modal window has gone, full screen owed comes back.
+        if (event->type() == QEvent::Hide && widget->isWindow() && !m_fullScreenOwed.empty())
+            QMetaObject::invokeMethod(this, [this] { GiveFullScreenBack(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Hide && window) {
             // Hidden, the window is asked nothing more: its bound comes back.
-            if (Answers* answers = Find(window); answers && answers->widget == widget && answers->heldMaximum)
-                Release(*window, *answers);
+            if (Answers* answers = Find(window); answers && answers->widget == widget) {
+                if (answers->heldMaximum)
+                    Release(*window, *answers);
+                Thaw(*answers);
+            }
         }
     }
     // The widget binds its window system's window to its size again whenever
@@ -141,20 +154,26 @@ void KeptWindowSize::NoteFullScreen(QWindow& window, Qt::WindowStates old)
 void KeptWindowSize::StateReported(QWindow& window)
 {
     Answers& answers = *Find(&window);
+    answers.reported = window.windowStates();
     QWidget* widget = answers.widget;
     if (!widget)
         return;
     if (!(window.windowStates() & kScreenFilling)) {
         if (answers.heldMaximum)
             Release(window, answers);
+        Thaw(answers);
         return;
     }
-    if (answers.heldMaximum)
-        return;
-    answers.heldMaximum = widget->maximumSize();
-    answers.heldFixed = widget->maximumSize() == widget->minimumSize();
-    answers.filledAt = m_clock.elapsed();
-    widget->setMaximumSize(kUnbounded);
+    if (!answers.heldMaximum) {
+        answers.heldMaximum = widget->maximumSize();
+        answers.heldFixed = widget->maximumSize() == widget->minimumSize();
+        answers.filledAt = m_clock.elapsed();
+        widget->setMaximumSize(kUnbounded);
+    }
+    if (m_wayland) {
+        Freeze(answers);
+        ThawWhenSilent(window, answers);
+    }
 }
 
 // A state asked of the window or reported by the window system: a
@@ -183,12 +202,15 @@ void KeptWindowSize::HandBack(QWindow& window)
     QWidget* widget = answers->widget;
     if (!widget)
         return;
-    const bool hide = ((window.windowStates() | widget->windowState()) & Qt::WindowMinimized) && HidesWhenMinimised(*widget);
+    const Qt::WindowStates states = window.windowStates() | widget->windowState();
+    const bool hide = (states & Qt::WindowMinimized) && HidesWhenMinimised(*widget);
     const Qt::WindowStates given = kScreenFilling | (hide ? Qt::WindowMinimized : Qt::WindowNoState);
-    if (window.windowStates() & given)
-        window.setWindowStates(window.windowStates() & ~given);
+    // One request: the widget passes its state on to its window, and the
+    // window system answers each request it gets.
     if (widget->windowState() & given)
         widget->setWindowState(widget->windowState() & ~given);
+    else if (window.windowStates() & given)
+        window.setWindowStates(window.windowStates() & ~given);
     if (!hide || !widget->isVisible())
         return;
     widget->hide();
@@ -196,6 +218,50 @@ void KeptWindowSize::HandBack(QWindow& window)
     // the command that shows the window again would not reach the program.
     if (QWidget* owner = widget->parentWidget(); owner && owner->isVisible())
         owner->activateWindow();
+}
+
+// From the moment the window system reports a screen-filling state until it
+// reports the normal state again, the window draws nothing, so commits
+// nothing: a compositor may configure a screen-filling state of no size at
+// all, which no drawing fits, before its answer to the state handed back
+// (weston does, when its own keys give and take one state while the other is
+// under way). The state is drawn once first: weston answers a request only
+// once the state it asks away was committed.
+void KeptWindowSize::Freeze(Answers& answers)
+{
+    QWidget* widget = answers.widget;
+    if (answers.frozen || !widget)
+        return;
+    widget->repaint();
+    widget->setUpdatesEnabled(false);
+    answers.frozen = true;
+}
+
+// A compositor that falls silent with the window still filling the screen
+// (it refused the state handed back, or found nothing to configure) does not
+// leave the window undrawn: the window is drawn in the state it was last
+// given, and that state is handed back again.
+void KeptWindowSize::ThawWhenSilent(QWindow& window, Answers& answers)
+{
+    QTimer::singleShot(kAnswerMs, answers.widget, [this, target = QPointer<QWindow>(&window), report = ++answers.reports] {
+        Answers* answers = target ? Find(target) : nullptr;
+        if (!answers || answers->reports != report || !answers->frozen || !answers->widget)
+            return;
+        Thaw(*answers);
+        if (!(answers->reported & kScreenFilling))
+            return;
+        answers->widget->repaint();
+        // Asked of the window itself: the widget believes the state gone.
+        target->setWindowStates(target->windowStates() & ~kScreenFilling);
+    });
+}
+
+void KeptWindowSize::Thaw(Answers& answers)
+{
+    if (!std::exchange(answers.frozen, false))
+        return;
+    if (answers.widget)
+        answers.widget->setUpdatesEnabled(true);
 }
 
 void KeptWindowSize::Release(QWindow& window, Answers& answers)
@@ -221,9 +287,22 @@ void KeptWindowSize::Release(QWindow& window, Answers& answers)
         Qt::QueuedConnection);
     // Full screen back to the windows the compositor took it from for this one.
     for (const auto& [lost, at] : m_fullScreenLost) {
-        if (lost && lost != &window && at >= filledAt - kHandOverMs && lost->isVisible()
-            && !(lost->windowStates() & Qt::WindowFullScreen))
-            lost->setWindowStates((lost->windowStates() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | Qt::WindowFullScreen);
+        if (lost && lost != &window && at >= filledAt - kHandOverMs)
+            m_fullScreenOwed.emplace_back(lost);
     }
     std::erase_if(m_fullScreenLost, [&](const auto& loss) { return !loss.first || loss.second >= filledAt - kHandOverMs; });
+    GiveFullScreenBack();
+}
+
+// A compositor gives the keyboard to a window made full screen (sway): while
+// a modal window blocks it, the keys would go where nothing answers them.
+// So full screen comes back once no modal window is open.
+void KeptWindowSize::GiveFullScreenBack()
+{
+    if (QGuiApplication::modalWindow())
+        return;
+    for (const QPointer<QWindow>& owed : std::exchange(m_fullScreenOwed, {})) {
+        if (owed && owed->isVisible() && !(owed->windowStates() & Qt::WindowFullScreen))
+            owed->setWindowStates((owed->windowStates() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | Qt::WindowFullScreen);
+    }
 }

@@ -26,7 +26,10 @@ class QWindow;
 // is always obeyed); when the window is reported filling the screen, the
 // widget lets its bound go until the state it hands straight back is
 // reported normal again, and any window the compositor took full screen
-// from meanwhile (sway keeps one per screen) gets it back. A tool window
+// from meanwhile (sway keeps one per screen) gets it back, once no modal
+// window is open (the keyboard goes with full screen). Meanwhile the
+// window draws nothing, since the compositor, with its own keys pressed in
+// quick turns, may configure a screen-filling state that no size fits. A tool window
 // (the time window) asked to minimise is hidden instead, so the command that
 // shows it brings it straight back.
 // Installed once on the application, so windows made by Qt's static helpers
@@ -63,6 +66,12 @@ private:
         // (or just before) gets it back once the state is handed back.
         qint64 filledAt = 0;
         bool handBackQueued = false;
+        // Whether the window draws nothing until it is reported normal, and
+        // how many screen-filling states were reported.
+        bool frozen = false;
+        int reports = 0;
+        // The states the window system last reported.
+        Qt::WindowStates reported;
     };
 
     void Watch(QWidget& widget);
@@ -72,11 +81,17 @@ private:
     void StateReported(QWindow& window);
     void StateChanged(QWindow& window);
     void HandBack(QWindow& window);
+    void Freeze(Answers& answers);
+    void ThawWhenSilent(QWindow& window, Answers& answers);
+    void Thaw(Answers& answers);
     void Release(QWindow& window, Answers& answers);
+    void GiveFullScreenBack();
 
     std::unordered_map<const QWindow*, Answers> m_windows;
     // Top-level windows whose full screen the window system took, and when.
     std::vector<std::pair<QPointer<QWindow>, qint64>> m_fullScreenLost;
+    // Windows to be made full screen again once no modal window is open.
+    std::vector<QPointer<QWindow>> m_fullScreenOwed;
     QElapsedTimer m_clock;
     bool m_wayland = false;
 };

@@ -124,4 +124,32 @@ TEST_F(ProgramTest, WindowsOfOneSizeAnswerEveryStateAndTheMainWindowKeepsTheScre
     }
 }
 
+// A compositor that gives the keyboard to the window it makes full screen
+// (sway) must not be asked to while a modal dialog blocks that window: the
+// main window takes the screen back once the dialog has closed, and the
+// keyboard stays with the dialog meanwhile.
+TEST_F(ProgramTest, FullScreenTakenForAModalDialogComesBackOnceItCloses)
+{
+    ASSERT_TRUE(window().windowHandle()->windowStates() & Qt::WindowFullScreen);
+    for (const Qt::WindowModality modality : {Qt::WindowModal, Qt::ApplicationModal}) {
+        SCOPED_TRACE(modality);
+        QDialog dialog(&window());
+        dialog.setFixedSize(300, 200);
+        dialog.setWindowModality(modality);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // As sway reports it: the main window's loss first.
+        window().windowHandle()->setWindowStates(Qt::WindowNoState);
+        dialog.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(dialog.windowHandle()->windowStates() & ~Qt::WindowActive); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == QSize(300, 200); }, 2000));
+        QTest::qWait(100);
+        EXPECT_FALSE(window().windowHandle()->windowStates() & Qt::WindowFullScreen)
+            << "made full screen while the dialog blocks it";
+        dialog.close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(window().windowHandle()->windowStates() & Qt::WindowFullScreen); }, 2000))
+            << "not full screen again once the dialog closed";
+    }
+}
+
 } // namespace

@@ -30,8 +30,8 @@
 //       stdout when it is up: whoever drives the compositor makes it maximise
 //       or fill the screen with the window meanwhile (its own key bindings).
 //       Says how often the compositor did so; exits 1 when it never did, or
-//       when a window is not back in its normal state at its size or the
-//       main window not full screen again.
+//       when a window is not back in its normal state at its size or, beside
+//       a window that is not modal, the main window not full screen again.
 #include "DemoSettings.h"
 #include "ProcessCost.h"
 #include "app/App.h"
@@ -322,8 +322,11 @@ bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
     window.windowHandle()->removeEventFilter(&counter);
     const QSize size = window.minimumSize();
     const bool mainFull = main.windowHandle()->windowStates() & Qt::WindowFullScreen;
+    // Full screen taken from the main window (sway) comes back only once a
+    // modal window over it has closed.
+    const bool mainAsItShouldBe = mainFull || window.windowModality() != Qt::NonModal;
     const bool ok = counter.filled > 0 && window.isVisible() && window.size() == size
-        && window.maximumSize() == size && !(window.windowState() & ~Qt::WindowActive) && mainFull;
+        && window.maximumSize() == size && !(window.windowState() & ~Qt::WindowActive) && mainAsItShouldBe;
     std::printf("%s: filled the screen %d times by the compositor, now %s in state %d at %dx%d (bound to %dx%d);"
                 " main window %sfull screen%s\n",
                 name, counter.filled, window.isVisible() ? "shown" : "HIDDEN", static_cast<int>(window.windowState()),
