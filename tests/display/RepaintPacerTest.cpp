@@ -52,19 +52,26 @@ bool ProcessUntil(Done done)
 }
 
 // Runs the event loop until no paint has come for two frames, so that what
-// follows starts after a quiet spell, whatever was still on its way.
+// follows starts after a quiet spell, whatever was still on its way. The
+// time is read before the events are processed: a test held up for longer
+// than that has its held-back paints let through before it counts them.
 bool WaitForQuiet(const CountingWindow& window)
 {
     int seen = window.paints();
-    QElapsedTimer sinceLastPaint;
+    QElapsedTimer sinceLastPaint, clock;
     sinceLastPaint.start();
-    return ProcessUntil([&] {
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        const bool quietSoFar = sinceLastPaint.elapsed() > 2 * kFrameMs;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (window.paints() != seen) {
             seen = window.paints();
             sinceLastPaint.restart();
+        } else if (quietSoFar) {
+            return true;
         }
-        return sinceLastPaint.elapsed() > 2 * kFrameMs;
-    });
+    }
+    return false;
 }
 
 // Shows a paced window and waits until the paints that follow show() are over.

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <span>
 #include <tuple>
 #include <cstddef>
 #include <cstdint>
@@ -79,12 +78,24 @@ std::array<qsizetype, 3> CutsAmongThePaths(std::int32_t paths)
     return {kFirstPath, kFirstPath + paths / 2, kFirstPath + paths - 1};
 }
 
+// Which counts an input is read under, taken from its own bytes: over a run
+// every count is tried, a few for each input, so the fuzzer spends its time
+// in the reader rather than reading one file again under thirteen counts.
+std::uint32_t InputHash(const QByteArray& bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 16777619u;
+    return hash;
+}
+
 // The written file reads back as it was written, and is written again the
-// same, with its recent-files count replaced by each count: larger than the
-// paths, smaller, negative or no number at all. A file ending among its
-// paths under a count larger than them keeps none of them, unless a path
-// reads as a label, which then ends the paths as the real one would.
-void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
+// same, with its recent-files count replaced by counts picked by pick:
+// larger than the paths, smaller, negative or no number at all. A file
+// ending among its paths under a count larger than them keeps none of
+// them, unless a path reads as a label, which then ends the paths as the
+// real one would.
+void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec, std::uint32_t pick)
 {
     const auto paths = static_cast<std::int32_t>(rec.RecentPaths.size());
     const QString larger[] = {QString::number(paths + 1), QStringLiteral("2147483647"),
@@ -93,15 +104,16 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
                              QString::number(paths / 2), QString::number(paths - 1),
                              QStringLiteral("-1"), QStringLiteral("-2147483648"),
                              QStringLiteral("nan"), QStringLiteral("abc"), QString()};
+    const QString& largerCount = larger[pick % std::size(larger)];
+    pick /= std::size(larger);
     if (paths > 0 && !HoldsALabel(rec.RecentPaths)) {
         const auto cuts = CutsAmongThePaths(paths);
-        for (std::size_t i = 0; i < std::size(larger); ++i) {
-            PreferencesRecord cutShort;
-            const QStringList cut = WithRecentCount(written, larger[i]).mid(0, cuts[i % cuts.size()]);
-            FUZZ_CHECK(!ParsePreferencesLines(cut, cutShort, 1).ok);
-            FUZZ_CHECK(cutShort.RecentPaths.isEmpty());
-        }
+        PreferencesRecord cutShort;
+        const QStringList cut = WithRecentCount(written, largerCount).mid(0, cuts[pick % cuts.size()]);
+        FUZZ_CHECK(!ParsePreferencesLines(cut, cutShort, 1).ok);
+        FUZZ_CHECK(cutShort.RecentPaths.isEmpty());
     }
+    pick /= 3;
     // Read under the count as written, the file is written again the same;
     // read under any other count, it gives the same record, and so the
     // same file, without writing it once per count.
@@ -109,13 +121,13 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
     FUZZ_CHECK(ParsePreferencesLines(written, asWritten, 1).ok);
     FUZZ_CHECK(asWritten.RecentPaths == rec.RecentPaths);
     FUZZ_CHECK(PreferencesLines(asWritten) == written);
-    for (const auto& counts : {std::span<const QString>(larger), std::span<const QString>(other)}) {
-        for (const QString& count : counts) {
-            PreferencesRecord back;
-            const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, count), back, 1);
-            FUZZ_CHECK(read.ok);
-            FUZZ_CHECK(SameRecord(back, asWritten));
-        }
+    const QString& smallerCount = other[pick % std::size(other)];
+    const QString& otherCount = other[(pick / std::size(other)) % std::size(other)];
+    for (const QString* count : {&largerCount, &smallerCount, &otherCount}) {
+        PreferencesRecord back;
+        const PreferencesParse read = ParsePreferencesLines(WithRecentCount(written, *count), back, 1);
+        FUZZ_CHECK(read.ok);
+        FUZZ_CHECK(SameRecord(back, asWritten));
     }
 }
 
@@ -123,7 +135,7 @@ void CheckRecentCounts(const QStringList& written, const PreferencesRecord& rec)
 // hold, the sky picture path among them: every path that stays on one line
 // is written and read back as it was, and the file the program then writes
 // reads back the same under any count.
-void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec)
+void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec, std::uint32_t pick)
 {
     constexpr qsizetype kMostPaths = 40;
     rec.RecentPaths = lines.mid(0, kMostPaths);
@@ -139,7 +151,7 @@ void CheckAnyPaths(const QStringList& lines, PreferencesRecord rec)
     PreferencesRecord again;
     FUZZ_CHECK(ParsePreferencesLines(written, again, 1).ok);
     FUZZ_CHECK(PreferencesLines(again) == written);
-    CheckRecentCounts(written, back);
+    CheckRecentCounts(written, back, pick);
 }
 
 } // namespace
@@ -164,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!read.ok);
         FUZZ_CHECK(PreferencesLines(rec) == PreferencesLines(PreferencesRecord()));
     }
-    CheckAnyPaths(lines, rec);
+    const std::uint32_t pick = InputHash(bytes);
+    CheckAnyPaths(lines, rec, pick);
     if (!read.ok || read.version < 8)
         return 0;
 
@@ -174,6 +187,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.ok && again.version == 8);
     FUZZ_CHECK(PreferencesLines(back) == written);
     FUZZ_CHECK(back.RecentPaths == rec.RecentPaths);
-    CheckRecentCounts(written, rec);
+    CheckRecentCounts(written, rec, pick >> 16);
     return 0;
 }
