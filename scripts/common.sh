@@ -10,6 +10,7 @@ REQUIRED_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg62-turbo-dev locales-all weston qt6-wayland ccache
+    qt6-base-private-dev libwayland-dev
     xvfb xdotool
 )
 

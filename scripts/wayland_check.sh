@@ -5,14 +5,18 @@
 # that differs from a full repaint, or on any warning Qt prints. Then asks the
 # time window and a dialog to maximise, go full screen and minimise, as the
 # title bars Qt draws there ask, and to come back: fails when the program dies
-# (a protocol error ends it), a window does not keep its size or come back.
+# (a protocol error ends it), a window does not keep its size or come back, or
+# does not end telling the compositor it takes one size.
 # Last, weston runs on a virtual X server (Xvfb), so that keys sent with
 # xdotool reach its own bindings: it maximises, fills the screen with and
 # maximises again the time window, the About box and a message box in turn
 # while the run repaints, then gives and takes the two states in quick turns
 # (down to back to back, faster than a state is handed back); fails when the
 # program dies, prints anything on stderr (a protocol error), or a window is
-# not back at its size.
+# not back at its size. Then the pointer finds each window and weston's own
+# pointer binding (Super and the right button) drags it larger and smaller:
+# fails when the window does not keep its size (weston was not told it has
+# one).
 # Needs a built run_cost (build/tools/runmodel_demo/run_cost); no display.
 set -euo pipefail
 
@@ -69,17 +73,42 @@ for _ in $(seq 50); do
 done
 [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston opened no socket"
 
+# How many windows the program last told the compositor they take one size
+# (an xdg_toplevel whose least and greatest sizes were last set equal), read
+# from the requests libwayland traces on stderr.
+windows_of_one_size() {
+    awk '/-> xdg_toplevel@[0-9]+\.set_(min|max)_size\(/ {
+            match($0, /xdg_toplevel@[0-9]+/); id = substr($0, RSTART, RLENGTH)
+            match($0, /\([0-9]+, [0-9]+\)/); size = substr($0, RSTART, RLENGTH)
+            if ($0 ~ /set_min_size/) least[id] = size; else greatest[id] = size
+        }
+        END {
+            n = 0
+            for (id in greatest) if (greatest[id] == least[id] && greatest[id] != "(0, 0)") n++
+            print n
+        }' "$1"
+}
+
 status=0
 for mode in check check-intro window-states; do
-    if ! WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" "$mode" "$STEPS" \
-        >"$WORK/out" 2>"$WORK/err"; then
+    # The window states run traces its requests: the time window and the
+    # About box must end telling the compositor their one size.
+    trace=""
+    [ "$mode" = window-states ] && trace=client
+    if ! WAYLAND_DEBUG="$trace" WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" "$mode" "$STEPS" \
+        >"$WORK/out" 2>"$WORK/trace"; then
         echo "wayland check: run_cost $mode failed" >&2
         status=1
     fi
     cat "$WORK/out"
+    grep -v '^\[ *[0-9.]*\] ' "$WORK/trace" >"$WORK/err" || true
     if [ -s "$WORK/err" ]; then
         echo "wayland check: run_cost $mode printed on stderr:" >&2
         cat "$WORK/err" >&2
+        status=1
+    fi
+    if [ -n "$trace" ] && [ "$(windows_of_one_size "$WORK/trace")" -lt 2 ]; then
+        echo "wayland check: the time window and the About box did not tell the compositor their size" >&2
         status=1
     fi
 done
@@ -93,6 +122,37 @@ wait_for_socket() {
     done
     cat "$WORK/weston-keys.log" >&2
     fail "weston on the X server opened no socket"
+}
+
+# Moves the pointer over the screen in steps smaller than the smallest window
+# until the program says it came into window $1; prints the window's top
+# left corner on the screen. Fails after a sweep that never came into it.
+find_window() {
+    local x y at lx ly seen
+    # What was said before (a window filling the screen under the pointer).
+    seen="$(wc -l <"$WORK/out")"
+    for ((y = 40; y < 1080; y += 70)); do
+        for ((x = 100; x < 1920; x += 300)); do
+            xdotool mousemove "$x" "$y"
+            sleep 0.03
+            at="$(tail -n +$((seen + 1)) "$WORK/out" | grep "^pointer in $1 at " | tail -n 1)"
+            if [ -n "$at" ]; then
+                read -r lx ly <<<"${at#"pointer in $1 at "}"
+                echo "$((x - lx)) $((y - ly))"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+
+# Drags the window whose top left corner is at $1 $2 by $3 $4 with weston's
+# resize binding, from a point inside it.
+resize_by_binding() {
+    local x=$(($1 + 30)) y=$(($2 + 30))
+    xdotool mousemove "$x" "$y" keydown super mousedown 3 \
+        mousemove $((x + $3 / 2)) $((y + $4 / 2)) sleep 0.2 \
+        mousemove $((x + $3)) $((y + $4)) sleep 0.2 mouseup 3 keyup super
 }
 
 # The compositor's own key bindings (the modifier is Super): each window is
@@ -113,7 +173,7 @@ PIDS+=($!)
 wait_for_socket "$KEYS_SOCKET" "${PIDS[-1]}"
 # Keys go to the X window under the pointer: weston's, which fills the screen.
 xdotool mousemove 1919 1079
-WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 14 >"$WORK/out" 2>"$WORK/err" &
+WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 20 >"$WORK/out" 2>"$WORK/err" &
 RUN_PID=$!
 PIDS+=($RUN_PID)
 for window in "time window" "About box" "message box"; do
@@ -142,6 +202,16 @@ for window in "time window" "About box" "message box"; do
             done
         fi
     done
+    sleep 0.6
+    if corner="$(find_window "$window")"; then
+        read -r left top <<<"$corner"
+        resize_by_binding "$left" "$top" 200 150
+        sleep 0.5
+        resize_by_binding "$left" "$top" -150 -60
+    else
+        echo "wayland check: the pointer never came into the $window" >&2
+        status=1
+    fi
 done
 run_status=0
 wait "$RUN_PID" || run_status=$?

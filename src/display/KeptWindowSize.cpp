@@ -1,7 +1,10 @@
 #include "display/KeptWindowSize.h"
 
+#include "display/CompositorSizeHint.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
@@ -40,9 +43,54 @@ bool OnWayland()
 // system's window before the program hears of the state that comes with it;
 // bound to the widget's size, it would answer a screen-filling state at that
 // size. So it is never bound: the widget keeps its own bound, and so its size.
+// Nor is it bound below: a compositor that frames a window by the size it
+// last committed (sway) learns the window's own size only from a commit that
+// changes it, so a smaller size it imposes is taken, then given back.
 void LetWindowGo(QWindow& window)
 {
+    window.setMinimumSize(QSize(0, 0));
     window.setMaximumSize(kUnbounded);
+}
+
+bool Bound(const QWindow& window)
+{
+    return window.maximumSize() != kUnbounded || window.minimumSize() != QSize(0, 0);
+}
+
+// A window whose content a layout places keeps it at its own size in a
+// larger one (the screen it fills), the room beyond left to its background:
+// its layout places the content at that size and then no more while the
+// window is larger. (A window that places its content itself keeps it so
+// anyway.)
+void KeepContentAtItsSize(QWidget& widget, const QSize& own)
+{
+    QLayout* layout = widget.layout();
+    if (!layout)
+        return;
+    const bool atItsSize = widget.size() == own;
+    if (atItsSize == layout->isEnabled())
+        return;
+    if (atItsSize) {
+        layout->setEnabled(true);
+        layout->update();
+        return;
+    }
+    layout->setGeometry(QRect(QPoint(0, 0), own).marginsRemoved(widget.contentsMargins()));
+    layout->setEnabled(false);
+}
+
+bool OfOneSize(const QWidget& widget)
+{
+    return widget.minimumSize() == widget.maximumSize();
+}
+
+// In its normal state a window may take the size it is laid out at: a
+// compositor that imposes another there (a tile, a resize it does not bound)
+// gets that size back, so that what the window declares is what it draws.
+bool InItsNormalState(const QWindow& window, const QWidget& widget)
+{
+    return !(window.windowStates() & (kScreenFilling | Qt::WindowMinimized))
+        && !(widget.windowState() & (kScreenFilling | Qt::WindowMinimized));
 }
 
 } // namespace
@@ -64,8 +112,12 @@ bool KeptWindowSize::KeepsItsSize(const QWidget& widget)
 
 void KeptWindowSize::LaidOutAnew(QWidget& widget)
 {
-    if (QWindow* window = widget.windowHandle(); window && OnWayland() && KeepsItsSize(widget))
-        LetWindowGo(*window);
+    QWindow* window = widget.windowHandle();
+    if (!window || !OnWayland() || !KeepsItsSize(widget))
+        return;
+    LetWindowGo(*window);
+    if (OfOneSize(widget) && InItsNormalState(*window, widget))
+        TellCompositorItsOneSize(*window, widget.minimumSize());
 }
 
 bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
@@ -81,7 +133,10 @@ bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
                 StateReported(*window);
                 // A state reported again unchanged is not signalled.
                 StateChanged(*window);
+                QueueSizeCheck(*window);
             }
+        } else if (event->type() == QEvent::Resize && Find(window)) {
+            QueueSizeCheck(*window);
         }
     } else if (watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
@@ -102,8 +157,11 @@ bool KeptWindowSize::eventFilter(QObject* watched, QEvent* event)
     }
     // The widget binds its window system's window to its size again whenever
     // it is laid out anew: the window is let go again at its next event.
-    if (m_wayland && window && window->maximumSize() != kUnbounded && Find(window))
+    if (m_wayland && window && Bound(*window) && Find(window)) {
         LetWindowGo(*window);
+        // Letting it go told the compositor the window has no bounds.
+        QueueSizeCheck(*window);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -127,6 +185,51 @@ void KeptWindowSize::Watch(QWidget& widget)
     }
     if (m_wayland)
         LetWindowGo(*window);
+}
+
+// Queued: the window system applies a configured state and size in one go,
+// drawing included, and the answer belongs after it.
+void KeptWindowSize::QueueSizeCheck(QWindow& window)
+{
+    Answers* answers = Find(&window);
+    if (!answers || std::exchange(answers->sizeCheckQueued, true))
+        return;
+    Queue(window, &KeptWindowSize::CheckSize);
+}
+
+void KeptWindowSize::Queue(QWindow& window, void (KeptWindowSize::*answer)(QWindow&))
+{
+    QMetaObject::invokeMethod(
+        this, [this, answer, target = QPointer<QWindow>(&window)] { if (target) (this->*answer)(*target); },
+        Qt::QueuedConnection);
+}
+
+// A window of one size in its normal state: the compositor is told that one
+// size, and where it imposes another anyway (a tile, a resize it does not
+// bound), the window takes its own back, so that it shows all of its content
+// and declares what it draws. Queued after the imposed size was drawn once:
+// a compositor that frames a window by the size it committed last (sway)
+// frames it anew only when that size changes. Filling the screen, the window
+// must take the compositor's size: its content stays at its own size there.
+void KeptWindowSize::CheckSize(QWindow& window)
+{
+    Answers* answers = Find(&window);
+    if (!answers)
+        return;
+    answers->sizeCheckQueued = false;
+    QWidget* widget = answers->widget;
+    // Filling the screen, the window's bound is let go for the while.
+    if (!widget || !widget->isVisible() || !(answers->heldMaximum ? answers->heldFixed : OfOneSize(*widget)))
+        return;
+    const QSize own = widget->minimumSize();
+    KeepContentAtItsSize(*widget, own);
+    if (answers->heldMaximum || answers->frozen || !InItsNormalState(window, *widget)
+        || (answers->reported & kScreenFilling))
+        return;
+    if (m_wayland)
+        TellCompositorItsOneSize(window, own);
+    if (window.size() != own)
+        window.resize(own);
 }
 
 void KeptWindowSize::Forget(const QWindow* window)
@@ -189,8 +292,7 @@ void KeptWindowSize::StateChanged(QWindow& window)
     if (!(states & kScreenFilling) && !((states & Qt::WindowMinimized) && HidesWhenMinimised(*answers->widget)))
         return;
     answers->handBackQueued = true;
-    QMetaObject::invokeMethod(
-        this, [this, target = QPointer<QWindow>(&window)] { if (target) HandBack(*target); }, Qt::QueuedConnection);
+    Queue(window, &KeptWindowSize::HandBack);
 }
 
 void KeptWindowSize::HandBack(QWindow& window)

@@ -28,10 +28,14 @@ class QWindow;
 // reported normal again, and any window the compositor took full screen
 // from meanwhile (sway keeps one per screen) gets it back, once no modal
 // window is open (the keyboard goes with full screen). Meanwhile the
-// window draws nothing, since the compositor, with its own keys pressed in
-// quick turns, may configure a screen-filling state that no size fits. A tool window
-// (the time window) asked to minimise is hidden instead, so the command that
-// shows it brings it straight back.
+// window draws nothing (its content at its own size when it does), since the
+// compositor, with its own keys pressed in quick turns, may configure a
+// screen-filling state that no size fits. In its normal state a window of
+// one size tells the compositor that it takes no other, and where the
+// compositor imposes another anyway (a tile, a resize), the window takes its
+// own size back, so that it shows all of its content and declares what it
+// draws. A tool window (the time window) asked to minimise is hidden
+// instead, so the command that shows it brings it straight back.
 // Installed once on the application, so windows made by Qt's static helpers
 // are covered too.
 class KeptWindowSize final : public QObject {
@@ -72,6 +76,7 @@ private:
         int reports = 0;
         // The states the window system last reported.
         Qt::WindowStates reported;
+        bool sizeCheckQueued = false;
     };
 
     void Watch(QWidget& widget);
@@ -81,6 +86,10 @@ private:
     void StateReported(QWindow& window);
     void StateChanged(QWindow& window);
     void HandBack(QWindow& window);
+    void QueueSizeCheck(QWindow& window);
+    // Calls `answer` for `window` once the events being delivered are done.
+    void Queue(QWindow& window, void (KeptWindowSize::*answer)(QWindow&));
+    void CheckSize(QWindow& window);
     void Freeze(Answers& answers);
     void ThawWhenSilent(QWindow& window, Answers& answers);
     void Thaw(Answers& answers);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -46,6 +49,47 @@ TEST(KeptWindowSize, WindowsOfOneSizeComeBackFromFillingTheScreen)
             << c.flags << " " << c.asked;
         EXPECT_EQ(window.size(), size) << c.flags << " " << c.asked;
         EXPECT_EQ(window.maximumSize(), size) << c.flags << " " << c.asked;
+    }
+    qApp->removeEventFilter(&kept);
+}
+
+// A tiling compositor, a resize mode or an edge drag that imposes another
+// size on a window of one size: the window takes its own size back, with its
+// content where it was, whether a layout places the content or the window
+// does.
+TEST(KeptWindowSize, AWindowOfOneSizeTakesItsOwnSizeBack)
+{
+    KeptWindowSize kept;
+    qApp->installEventFilter(&kept);
+    const QSize size(300, 200);
+    for (const bool laidOut : {true, false}) {
+        for (const QSize imposed : {QSize(960, 1053), QSize(240, 150), QSize(500, 200)}) {
+            QDialog window;
+            auto* label = new QLabel(QStringLiteral("T = 12.00 years"), &window);
+            auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+            if (laidOut) {
+                auto* layout = new QVBoxLayout(&window);
+                layout->addWidget(label);
+                layout->addWidget(ok);
+            } else {
+                label->setGeometry(20, 20, 260, 30);
+                ok->setGeometry(200, 160, 80, 30);
+            }
+            window.setFixedSize(size);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QRect labelAt = label->geometry();
+            const QRect okAt = ok->geometry();
+
+            window.windowHandle()->resize(imposed);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == size && window.windowHandle()->size() == size; }, 2000))
+                << laidOut << " " << imposed.width() << "x" << imposed.height() << ": " << window.width() << "x"
+                << window.height();
+            QTest::qWait(50);
+            EXPECT_EQ(window.size(), size) << laidOut;
+            EXPECT_EQ(label->geometry(), labelAt) << laidOut;
+            EXPECT_EQ(ok->geometry(), okAt) << laidOut;
+        }
     }
     qApp->removeEventFilter(&kept);
 }

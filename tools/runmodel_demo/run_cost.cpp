@@ -27,8 +27,10 @@
 //   run_cost compositor-states [seconds]   the figure-eight with, in turn, its
 //       time window, the About box and a message box, each shown for the given
 //       seconds (4 by default) while the run goes on, with "ready <window>" on
-//       stdout when it is up: whoever drives the compositor makes it maximise
-//       or fill the screen with the window meanwhile (its own key bindings).
+//       stdout when it is up and "pointer in <window> at <x> <y>" each time
+//       the pointer comes into it: whoever drives the compositor makes it
+//       maximise or fill the screen with the window meanwhile, or resize it
+//       (its own key and pointer bindings).
 //       Says how often the compositor did so; exits 1 when it never did, or
 //       when a window is not back in its normal state at its size or, beside
 //       a window that is not modal, the main window not full screen again.
@@ -46,6 +48,7 @@
 #include <QBackingStore>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -291,8 +294,16 @@ int WindowStates(MW& mw)
 
 // Counts the screen-filling states the window system reports for a window:
 // the program asks for none in this run, so each is the compositor's own.
+// Says where the pointer comes into the window, so that whoever drives the
+// compositor can find the window (under Wayland only the compositor knows
+// where it placed it).
 class FilledCounter : public QObject {
 public:
+    explicit FilledCounter(const char* name)
+        : m_name(name)
+    {
+    }
+
     int filled = 0;
 
 protected:
@@ -301,8 +312,16 @@ protected:
         if (event->type() == QEvent::WindowStateChange && watched->isWindowType()
             && (static_cast<QWindow*>(watched)->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             ++filled;
+        if (event->type() == QEvent::Enter && watched->isWindowType()) {
+            const QPoint at = static_cast<QEnterEvent*>(event)->position().toPoint();
+            std::printf("pointer in %s at %d %d\n", m_name, at.x(), at.y());
+            std::fflush(stdout);
+        }
         return false;
     }
+
+private:
+    const char* m_name;
 };
 
 // Shows nothing itself: says `window` is up, lets the run go on for `ms` while
@@ -311,7 +330,7 @@ protected:
 bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
 {
     const QWidget& main = MW::instance();
-    FilledCounter counter;
+    FilledCounter counter(name);
     window.windowHandle()->installEventFilter(&counter);
     std::printf("ready %s\n", name);
     std::fflush(stdout);
