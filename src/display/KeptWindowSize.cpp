@@ -96,8 +96,18 @@ bool InItsNormalState(const QWindow& window, const QWidget& widget)
 } // namespace
 
 KeptWindowSize::KeptWindowSize(QObject* parent)
+    : KeptWindowSize(OnWayland(), parent)
+{
+}
+
+KeptWindowSize::KeptWindowSize(AsUnderWayland, QObject* parent)
+    : KeptWindowSize(true, parent)
+{
+}
+
+KeptWindowSize::KeptWindowSize(bool wayland, QObject* parent)
     : QObject(parent)
-    , m_wayland(OnWayland())
+    , m_wayland(wayland)
 {
     m_clock.start();
 }
@@ -223,11 +233,12 @@ void KeptWindowSize::CheckSize(QWindow& window)
         return;
     const QSize own = widget->minimumSize();
     KeepContentAtItsSize(*widget, own);
-    if (answers->heldMaximum || answers->frozen || !InItsNormalState(window, *widget)
+    // Elsewhere the window system's window is bound to the widget's size, and
+    // a window manager that imposes another would only impose it again.
+    if (!m_wayland || answers->heldMaximum || answers->frozen || !InItsNormalState(window, *widget)
         || (answers->reported & kScreenFilling))
         return;
-    if (m_wayland)
-        TellCompositorItsOneSize(window, own);
+    TellCompositorItsOneSize(window, own);
     if (window.size() != own)
         window.resize(own);
 }

@@ -41,6 +41,10 @@ class QWindow;
 class KeptWindowSize final : public QObject {
 public:
     explicit KeptWindowSize(QObject* parent = nullptr);
+    // Answers as under Wayland on any window system (for tests, which have
+    // no compositor); what it would ask of the compositor is left unsaid.
+    struct AsUnderWayland {};
+    explicit KeptWindowSize(AsUnderWayland, QObject* parent = nullptr);
     ~KeptWindowSize() override;
 
     // Whether `widget` is a window laid out at one size, which maximise and
@@ -79,6 +83,7 @@ private:
         bool sizeCheckQueued = false;
     };
 
+    KeptWindowSize(bool wayland, QObject* parent);
     void Watch(QWidget& widget);
     void Forget(const QWindow* window);
     Answers* Find(const QWindow* window);

@@ -54,12 +54,12 @@ TEST(KeptWindowSize, WindowsOfOneSizeComeBackFromFillingTheScreen)
 }
 
 // A tiling compositor, a resize mode or an edge drag that imposes another
-// size on a window of one size: the window takes its own size back, with its
-// content where it was, whether a layout places the content or the window
-// does.
+// size on a window of one size (which under Wayland is not bound to it): the
+// window takes its own size back, with its content where it was, whether a
+// layout places the content or the window does.
 TEST(KeptWindowSize, AWindowOfOneSizeTakesItsOwnSizeBack)
 {
-    KeptWindowSize kept;
+    KeptWindowSize kept{KeptWindowSize::AsUnderWayland{}};
     qApp->installEventFilter(&kept);
     const QSize size(300, 200);
     for (const bool laidOut : {true, false}) {
