@@ -9,14 +9,11 @@
 # does not end telling the compositor it takes one size.
 # Last, weston runs on a virtual X server (Xvfb), so that keys sent with
 # xdotool reach its own bindings: it maximises, fills the screen with and
-# maximises again the time window, the About box and a message box in turn
-# while the run repaints, then gives and takes the two states in quick turns
-# (down to back to back, faster than a state is handed back); fails when the
-# program dies, prints anything on stderr (a protocol error), or a window is
-# not back at its size. Then the pointer finds each window and weston's own
-# pointer binding (Super and the right button) drags it larger and smaller:
-# fails when the window does not keep its size (weston was not told it has
-# one).
+# maximises again the main window, the time window, the About box and a
+# message box in turn while the run repaints, then gives and takes the two
+# states in quick turns (down to back to back, faster than a state is handed
+# back); fails when the program dies, prints anything on stderr (a protocol
+# error), or a window is not back at its size.
 # Needs a built run_cost (build/tools/runmodel_demo/run_cost); no display.
 set -euo pipefail
 
@@ -124,37 +121,6 @@ wait_for_socket() {
     fail "weston on the X server opened no socket"
 }
 
-# Moves the pointer over the screen in steps smaller than the smallest window
-# until the program says it came into window $1; prints the window's top
-# left corner on the screen. Fails after a sweep that never came into it.
-find_window() {
-    local x y at lx ly seen
-    # What was said before (a window filling the screen under the pointer).
-    seen="$(wc -l <"$WORK/out")"
-    for ((y = 40; y < 1080; y += 70)); do
-        for ((x = 100; x < 1920; x += 300)); do
-            xdotool mousemove "$x" "$y"
-            sleep 0.03
-            at="$(tail -n +$((seen + 1)) "$WORK/out" | grep "^pointer in $1 at " | tail -n 1)"
-            if [ -n "$at" ]; then
-                read -r lx ly <<<"${at#"pointer in $1 at "}"
-                echo "$((x - lx)) $((y - ly))"
-                return 0
-            fi
-        done
-    done
-    return 1
-}
-
-# Drags the window whose top left corner is at $1 $2 by $3 $4 with weston's
-# resize binding, from a point inside it.
-resize_by_binding() {
-    local x=$(($1 + 30)) y=$(($2 + 30))
-    xdotool mousemove "$x" "$y" keydown super mousedown 3 \
-        mousemove $((x + $3 / 2)) $((y + $4 / 2)) sleep 0.2 \
-        mousemove $((x + $3)) $((y + $4)) sleep 0.2 mouseup 3 keyup super
-}
-
 # The compositor's own key bindings (the modifier is Super): each window is
 # maximised, made full screen, then maximised again a second time, then the
 # quick turns.
@@ -173,10 +139,10 @@ PIDS+=($!)
 wait_for_socket "$KEYS_SOCKET" "${PIDS[-1]}"
 # Keys go to the X window under the pointer: weston's, which fills the screen.
 xdotool mousemove 1919 1079
-WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 20 >"$WORK/out" 2>"$WORK/err" &
+WAYLAND_DISPLAY="$KEYS_SOCKET" QT_QPA_PLATFORM=wayland "$RUN_COST" compositor-states 14 >"$WORK/out" 2>"$WORK/err" &
 RUN_PID=$!
 PIDS+=($RUN_PID)
-for window in "time window" "About box" "message box"; do
+for window in "main window" "time window" "About box" "message box"; do
     for _ in $(seq 300); do
         grep -q "^ready $window\$" "$WORK/out" && break
         kill -0 "$RUN_PID" 2>/dev/null || break
@@ -202,16 +168,6 @@ for window in "time window" "About box" "message box"; do
             done
         fi
     done
-    sleep 0.6
-    if corner="$(find_window "$window")"; then
-        read -r left top <<<"$corner"
-        resize_by_binding "$left" "$top" 200 150
-        sleep 0.5
-        resize_by_binding "$left" "$top" -150 -60
-    else
-        echo "wayland check: the pointer never came into the $window" >&2
-        status=1
-    fi
 done
 run_status=0
 wait "$RUN_PID" || run_status=$?

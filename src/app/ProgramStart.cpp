@@ -6,6 +6,7 @@
 #include "display/DialogFocus.h"
 #include "display/KeptWindowSize.h"
 #include "display/MW.h"
+#include "display/SizelessStateGuard.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,6 +28,8 @@ ProgramStart::ProgramStart()
     QApplication::instance()->installEventFilter(m_dialogFocus.get());
     m_keptWindowSize = std::make_unique<KeptWindowSize>();
     QApplication::instance()->installEventFilter(m_keptWindowSize.get());
+    m_sizelessStateGuard = std::make_unique<SizelessStateGuard>();
+    QApplication::instance()->installEventFilter(m_sizelessStateGuard.get());
 
     // The application object and its menu bar, with every command bound,
     // exist before the main window.

@@ -5,6 +5,7 @@
 class App;
 class DialogFocus;
 class KeptWindowSize;
+class SizelessStateGuard;
 class MainWindowLink;
 class MW;
 class RunWindow;
@@ -39,6 +40,7 @@ private:
 
     std::unique_ptr<DialogFocus> m_dialogFocus;
     std::unique_ptr<KeptWindowSize> m_keptWindowSize;
+    std::unique_ptr<SizelessStateGuard> m_sizelessStateGuard;
     std::unique_ptr<MW> m_window;
     std::unique_ptr<MainWindowLink> m_link;
 };

@@ -1,6 +1,6 @@
 #include "display/KeptWindowSize.h"
 
-#include "display/CompositorSizeHint.h"
+#include "display/CompositorRequests.h"
 
 #include <QEvent>
 #include <QGuiApplication>

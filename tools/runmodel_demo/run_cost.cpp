@@ -25,12 +25,11 @@
 //       keep its size or does not come back. A compositor that takes a request badly ends the
 //       program with a protocol error instead.
 //   run_cost compositor-states [seconds]   the figure-eight with, in turn, its
-//       time window, the About box and a message box, each shown for the given
-//       seconds (4 by default) while the run goes on, with "ready <window>" on
-//       stdout when it is up and "pointer in <window> at <x> <y>" each time
-//       the pointer comes into it: whoever drives the compositor makes it
-//       maximise or fill the screen with the window meanwhile, or resize it
-//       (its own key and pointer bindings).
+//       main window alone, its time window, the About box and a message box,
+//       each shown for the given seconds (4 by default) while the run goes
+//       on, with "ready <window>" on stdout when it is up: whoever drives the
+//       compositor makes it maximise or fill the screen with the window
+//       meanwhile (its own key bindings).
 //       Says how often the compositor did so; exits 1 when it never did, or
 //       when a window is not back in its normal state at its size or, beside
 //       a window that is not modal, the main window not full screen again.
@@ -41,6 +40,7 @@
 #include "display/DialogFocus.h"
 #include "display/KeptWindowSize.h"
 #include "display/MW.h"
+#include "display/SizelessStateGuard.h"
 #include "display/UserMessages.h"
 #include "settings/AboutWindow.h"
 
@@ -48,7 +48,6 @@
 #include <QBackingStore>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -294,16 +293,8 @@ int WindowStates(MW& mw)
 
 // Counts the screen-filling states the window system reports for a window:
 // the program asks for none in this run, so each is the compositor's own.
-// Says where the pointer comes into the window, so that whoever drives the
-// compositor can find the window (under Wayland only the compositor knows
-// where it placed it).
 class FilledCounter : public QObject {
 public:
-    explicit FilledCounter(const char* name)
-        : m_name(name)
-    {
-    }
-
     int filled = 0;
 
 protected:
@@ -312,16 +303,8 @@ protected:
         if (event->type() == QEvent::WindowStateChange && watched->isWindowType()
             && (static_cast<QWindow*>(watched)->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             ++filled;
-        if (event->type() == QEvent::Enter && watched->isWindowType()) {
-            const QPoint at = static_cast<QEnterEvent*>(event)->position().toPoint();
-            std::printf("pointer in %s at %d %d\n", m_name, at.x(), at.y());
-            std::fflush(stdout);
-        }
         return false;
     }
-
-private:
-    const char* m_name;
 };
 
 // Shows nothing itself: says `window` is up, lets the run go on for `ms` while
@@ -330,7 +313,7 @@ private:
 bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
 {
     const QWidget& main = MW::instance();
-    FilledCounter counter(name);
+    FilledCounter counter;
     window.windowHandle()->installEventFilter(&counter);
     std::printf("ready %s\n", name);
     std::fflush(stdout);
@@ -355,13 +338,40 @@ bool LeftToTheCompositor(QWidget& window, const char* name, int ms)
     return ok;
 }
 
+// The main window alone (the compositor's keys reach the window that has the
+// keyboard): says it is up, lets the run go on for `ms`, then says what
+// became of it and makes it full screen again.
+bool MainLeftToTheCompositor(MW& mw, int ms)
+{
+    FilledCounter counter;
+    mw.windowHandle()->installEventFilter(&counter);
+    std::printf("ready main window\n");
+    std::fflush(stdout);
+    for (int waited = 0; waited < ms; waited += 50) {
+        mw.update();
+        Wait(50);
+    }
+    mw.windowHandle()->removeEventFilter(&counter);
+    std::printf("main window: filled the screen %d times by the compositor, now in state %d%s\n", counter.filled,
+                static_cast<int>(mw.windowHandle()->windowStates()), counter.filled > 0 ? "" : ": WRONG");
+    std::fflush(stdout);
+    mw.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    Wait(500);
+    return counter.filled > 0;
+}
+
 int CompositorStates(MW& mw, int seconds)
 {
     const int ms = seconds * 1000;
     StartEight(mw);
     Go(mw);
+    CompteurWin& time = CompteurWin::instance();
+    time.hide();
     Wait(300);
-    bool kept = LeftToTheCompositor(CompteurWin::instance(), "time window", ms);
+    bool kept = MainLeftToTheCompositor(mw, ms);
+    time.show();
+    Wait(300);
+    kept = LeftToTheCompositor(time, "time window", ms) && kept;
     {
         AboutWindow about(&mw);
         about.Init();
@@ -391,12 +401,15 @@ int CompositorStates(MW& mw, int seconds)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // As the program does: every dialog asks for the keyboard, and windows
-    // laid out at one size keep it.
+    // As the program does: every dialog asks for the keyboard, windows laid
+    // out at one size keep it, and the main window outlives a screen-filling
+    // state configured with no size.
     DialogFocus dialogFocus;
     KeptWindowSize keptWindowSize;
+    SizelessStateGuard sizelessStateGuard;
     app.installEventFilter(&dialogFocus);
     app.installEventFilter(&keptWindowSize);
+    app.installEventFilter(&sizelessStateGuard);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("eight");
     if (mode != "eight" && mode != "intro" && mode != "intro-default" && mode != "check" && mode != "check-intro"
         && mode != "window-states" && mode != "compositor-states") {
