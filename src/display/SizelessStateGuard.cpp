@@ -40,6 +40,12 @@ SizelessStateGuard::SizelessStateGuard(QObject* parent)
 {
 }
 
+SizelessStateGuard::SizelessStateGuard(AsUnderWayland, QObject* parent)
+    : QObject(parent)
+    , m_wayland(true)
+{
+}
+
 bool SizelessStateGuard::eventFilter(QObject* watched, QEvent* event)
 {
     // Sent to a window (not to its widget) only when the window system

@@ -23,6 +23,10 @@ class QWindow;
 class SizelessStateGuard final : public QObject {
 public:
     explicit SizelessStateGuard(QObject* parent = nullptr);
+    // Answers as under Wayland on any window system (for tests, which have
+    // no compositor); what it would ask of the compositor is left unsaid.
+    struct AsUnderWayland {};
+    explicit SizelessStateGuard(AsUnderWayland, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
