@@ -21,7 +21,7 @@ constexpr std::uint32_t kSetFullscreen = 11;
 
 void* NativeResource(QWindow& window, const char* name)
 {
-    if (!window.handle() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!window.handle() || !OnWayland())
         return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? native->nativeResourceForWindow(name, &window) : nullptr;
@@ -39,6 +39,11 @@ void Send(wl_proxy* toplevel, std::uint32_t request, Arguments... arguments)
 }
 
 } // namespace
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void TellCompositorItsOneSize(QWindow& window, const QSize& size)
 {

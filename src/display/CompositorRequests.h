@@ -9,6 +9,9 @@ class QWindow;
 // makes none or not the one needed. Elsewhere they do nothing: the window
 // system's window says the same by itself there.
 
+// Whether the program runs under a Wayland compositor.
+bool OnWayland();
+
 // Tells the compositor that `window` takes one size only, `size` (its window
 // system's window is left unbound there, so that a screen-filling state is
 // obeyed: see KeptWindowSize), and applies that at once. Tiling, resize modes

@@ -34,11 +34,6 @@ bool HidesWhenMinimised(const QWidget& widget)
     return widget.windowType() == Qt::Tool;
 }
 
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Under Wayland the compositor's configured size is applied by the window
 // system's window before the program hears of the state that comes with it;
 // bound to the widget's size, it would answer a screen-filling state at that

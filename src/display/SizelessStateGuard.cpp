@@ -36,7 +36,7 @@ bool OneOfTwoLeft(Qt::WindowStates old, Qt::WindowStates now)
 
 SizelessStateGuard::SizelessStateGuard(QObject* parent)
     : QObject(parent)
-    , m_wayland(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    , m_wayland(OnWayland())
 {
 }
 
